@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/tform1.h"
+
+#include "game/guess.h"
+#include "game/tiles.h"
+
+#include <algorithm>
+
+TForm1::TForm1(game::PenaltyCount &penaltyCount, QWidget *parent)
+    : ui::TForm(ui::Form1Layout, parent)
+    , PenaltyCount(penaltyCount)
+{
+    bindHandlers();
+}
+
+void TForm1::uncoverTile(TLabel *tile)
+{
+    tile->hide();
+    if (const auto pointsLine = game::uncover(game::tileRule(tile->objectName()), PenaltyCount))
+        Label2->setCaption(*pointsLine);
+}
+
+void TForm1::Label3Click() { uncoverTile(Label3); }
+void TForm1::Label4Click() { uncoverTile(Label4); }
+void TForm1::Label5Click() { uncoverTile(Label5); }
+void TForm1::Label6Click() { uncoverTile(Label6); }
+void TForm1::Label7Click() { uncoverTile(Label7); }
+void TForm1::Label8Click() { uncoverTile(Label8); }
+void TForm1::Label9Click() { uncoverTile(Label9); }
+void TForm1::Label10Click() { uncoverTile(Label10); }
+void TForm1::Label11Click() { uncoverTile(Label11); }
+void TForm1::Label12Click() { uncoverTile(Label12); }
+void TForm1::Label13Click() { uncoverTile(Label13); }
+void TForm1::Label14Click() { uncoverTile(Label14); }
+void TForm1::Label15Click() { uncoverTile(Label15); }
+void TForm1::Label16Click() { uncoverTile(Label16); }
+void TForm1::Label17Click() { uncoverTile(Label17); }
+void TForm1::Label18Click() { uncoverTile(Label18); }
+void TForm1::Label19Click() { uncoverTile(Label19); }
+void TForm1::Label20Click() { uncoverTile(Label20); }
+void TForm1::Label21Click() { uncoverTile(Label21); }
+void TForm1::Label22Click() { uncoverTile(Label22); }
+void TForm1::Label23Click() { uncoverTile(Label23); }
+void TForm1::Label24Click() { uncoverTile(Label24); }
+void TForm1::Label25Click() { uncoverTile(Label25); }
+void TForm1::Label26Click() { uncoverTile(Label26); }
+void TForm1::Label27Click() { uncoverTile(Label27); }
+
+void TForm1::Button1Click()
+{
+    // The entry is read afresh for every answer it is compared with.
+    const bool right = std::any_of(game::AcceptedAnswers.begin(), game::AcceptedAnswers.end(),
+                                   [this](QStringView answer) { return Edit1->text() == answer; });
+    if (!right) {
+        Label2->setCaption(game::wrongGuess(PenaltyCount));
+        return;
+    }
+    Label28->show();
+    Shape1->show();
+    Label28->setCaption(game::winMessage(PenaltyCount));
+}

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/penaltycount.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace game {
+
+enum class TileRule {
+    Paid,         // costs a point; the points line counts down from 25
+    PaidOneLower, // costs a point; the points line counts down from 24
+    Free,         // costs nothing and leaves the points line alone
+};
+
+// The rule of the tile with this layout name; a name that is no tile is a
+// programming error.
+TileRule tileRule(QStringView tileName);
+
+// Applies the rule of an uncovered tile: the new points line, or nothing
+// when the line stays as it is.
+std::optional<QString> uncover(TileRule rule, PenaltyCount &penaltyCount);
+
+// "Máte n bodů." — the points line after a paid tile.
+QString pointsLine(std::int32_t points);
+
+} // namespace game

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/layout.h"
+
+namespace ui {
+namespace {
+
+constexpr QStringView SixBlanks = u"      ";
+constexpr QStringView EightBlanks = u"        ";
+
+// The board is five columns 112 apart and five rows 88 apart; tiles are 115 (in
+// the last column 153) by 87, so neighbours in a row overlap by three pixels and
+// a one-pixel line of the picture stays between rows.
+constexpr ControlSpec tile(const char *name, int left, int top, const char *handler)
+{
+    const bool lastColumn = left == 448;
+    return {name,          Kind::Label,    QRect(left, top, lastColumn ? 153 : 115, 87),
+            lastColumn ? EightBlanks : SixBlanks, Fill::Green, FontKey::T,
+            Sizing::Fixed, true,           handler};
+}
+
+} // namespace
+
+const Layout Form1Layout{
+    {u"Tajnovka", QPoint(185, 38), QSize(593, 477), Fill::Window, FontKey::W, ":/icon/tajnovka.ico"},
+    {{
+        // clang-format off
+        {"Label1",  Kind::Label, QRect(32, 8, 150, 20),    u"Co je na obrázku?", Fill::Window, FontKey::W, Sizing::ToCaption, true, nullptr},
+        {"Label2",  Kind::Label, QRect(416, 8, 74, 20),    u"Body: 25",          Fill::Window, FontKey::W, Sizing::ToCaption, true, nullptr},
+        {"Image1",  Kind::Image, QRect(-40, 40, 641, 473), {},                   Fill::None,   FontKey::None, Sizing::Fixed, true, nullptr},
+        tile("Label3",    0,  40, "Label3Click"),
+        tile("Label4",  336,  40, "Label4Click"),
+        tile("Label5",  336, 128, "Label5Click"),
+        tile("Label6",  112, 128, "Label6Click"),
+        tile("Label7",  224,  40, "Label7Click"),
+        tile("Label8",  448,  40, "Label8Click"),
+        tile("Label9",    0, 128, "Label9Click"),
+        tile("Label10", 224, 128, "Label10Click"),
+        tile("Label11", 112,  40, "Label11Click"),
+        tile("Label12", 224, 216, "Label12Click"),
+        tile("Label13", 112, 216, "Label13Click"),
+        tile("Label14",   0, 216, "Label14Click"),
+        tile("Label15", 448, 128, "Label15Click"),
+        tile("Label16", 336, 304, "Label16Click"),
+        tile("Label17", 224, 304, "Label17Click"),
+        tile("Label18", 112, 304, "Label18Click"),
+        tile("Label19",   0, 304, "Label19Click"),
+        tile("Label20", 448, 216, "Label20Click"),
+        tile("Label21", 336, 216, "Label21Click"),
+        tile("Label22", 112, 392, "Label22Click"),
+        tile("Label23",   0, 392, "Label23Click"),
+        tile("Label24", 448, 304, "Label24Click"),
+        tile("Label25", 336, 392, "Label25Click"),
+        tile("Label26", 224, 392, "Label26Click"),
+        tile("Label27", 448, 392, "Label27Click"),
+        {"Shape1",  Kind::Shape,  QRect(0, 40, 593, 441),  {},       Fill::Window,  FontKey::None, Sizing::Fixed, false, nullptr},
+        {"Label28", Kind::Label,  QRect(0, 240, 51, 33),   u"ě,ů",   Fill::Window,  FontKey::M, Sizing::ToCaption, false, nullptr},
+        {"Edit1",   Kind::Edit,   QRect(200, 8, 121, 28),  {},       Fill::SkyBlue, FontKey::W, Sizing::Fixed, true, nullptr},
+        {"Button1", Kind::Button, QRect(320, 8, 75, 25),   u"Ou Gey", Fill::PlatformDefault, FontKey::B, Sizing::Fixed, true, "Button1Click"},
+        // clang-format on
+    }},
+};
+
+} // namespace ui

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+#include <QStringView>
+#include <array>
+
+namespace ui {
+
+enum class Kind { Label, Image, Shape, Edit, Button };
+
+// Keys of the fonts and fills the layout uses; look.h turns them into Qt's.
+enum class FontKey { None, W, T, B, M };
+enum class Fill { None, Window, Green, SkyBlue, PlatformDefault };
+
+enum class Sizing {
+    Fixed,     // keeps the size given in the table
+    ToCaption, // follows its caption after every change, growing to the right
+};
+
+struct ControlSpec
+{
+    const char *name;
+    Kind kind;
+    QRect geometry;
+    QStringView caption;
+    Fill fill;
+    FontKey font;
+    Sizing sizing;
+    bool visible;
+    const char *handler; // slot of the form bound to the click; nullptr for none
+};
+
+struct FormSpec
+{
+    QStringView title;
+    QPoint topLeft;
+    QSize clientSize;
+    Fill fill;
+    FontKey font;
+    const char *icon; // resource path
+};
+
+// Controls in stacking order: a later row stands above an earlier one, and is
+// the one a click reaches where they overlap.
+struct Layout
+{
+    FormSpec form;
+    std::array<ControlSpec, 32> controls;
+};
+
+extern const Layout Form1Layout;
+
+} // namespace ui

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/layout.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace ui {
+
+// The layout's fonts, with free metric-compatible faces standing in where the
+// designed ones are missing.
+QFont font(FontKey key);
+QColor textColour(FontKey key);
+
+// Invalid for Fill::None and Fill::PlatformDefault: those keep what Qt gives.
+QColor fillColour(Fill fill);
+
+} // namespace ui

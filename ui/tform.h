@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/layout.h"
+
+#include <QWidget>
+
+namespace ui {
+
+// A window built from a stored layout: its own settings, then every control in
+// table order, so that later controls stand above earlier ones.
+class TForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm(const Layout &layout, QWidget *parent = nullptr);
+
+protected:
+    // Binds each control's click to the slot of this window that the layout
+    // names. Call it from the most derived constructor, once its slots exist.
+    void bindHandlers();
+
+    // The control of the given name and type; anything else is a broken layout.
+    template<class T>
+    T *control(const char *name) const
+    {
+        auto *found = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (!found)
+            qFatal("The layout has no control %s of the expected kind", name);
+        return found;
+    }
+
+private:
+    const Layout &m_layout;
+};
+
+} // namespace ui

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/tcontrol.h"
+
+// A rectangle with a one-pixel black outline on its outermost pixels and the
+// inside filled with its brush.
+class TShape : public TControl
+{
+    Q_OBJECT
+public:
+    explicit TShape(QWidget *parent);
+    void setBrushColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_brushColor;
+};
