@@ -12,6 +12,12 @@ namespace game {
 class PenaltyCount
 {
 public:
+    // A game starts at 0; tests may start nearer the end of the range.
+    constexpr explicit PenaltyCount(std::int32_t start = 0)
+        : m_value(start)
+    {
+    }
+
     std::int32_t value() const { return m_value; }
 
     // Stops at the largest 32-bit value instead of overflowing: a player who
@@ -23,7 +29,7 @@ public:
     }
 
 private:
-    std::int32_t m_value = 0;
+    std::int32_t m_value;
 };
 
 } // namespace game

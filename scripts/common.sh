@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 Tajnovka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts beside it: installs what is missing, then builds.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# Installs the Debian packages listed in the given files that are not installed
+# yet, so that a second run costs nothing.
+install_missing() {
+    local missing=()
+    local package
+    for package in $(grep -hv '^#' "$@"); do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [cmake options...]: configures once, then builds.
+build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir"
+}

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A fresh game in a shown window, played through the window the way a player
+// plays it: clicks and keys go to the QWindow at client coordinates.
+
+#include "app/tform1.h"
+#include "game/penaltycount.h"
+
+#include <QTest>
+#include <QWindow>
+#include <array>
+#include <memory>
+
+struct GameWindow
+{
+    explicit GameWindow(std::int32_t penaltyCountAtStart = 0)
+        : penaltyCount(penaltyCountAtStart)
+        , form(std::make_unique<TForm1>(penaltyCount))
+    {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the game window was never exposed");
+    }
+
+    QWindow *window() const { return form->windowHandle(); }
+
+    template<class T = QWidget>
+    T *control(const char *name) const
+    {
+        auto *found = form->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    QString caption(const char *label) const { return control<TLabel>(label)->caption(); }
+
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mouseClick(window(), button, {}, at);
+    }
+
+    // Clicks the middle of the part of a control that the designed window shows.
+    void clickOn(const char *name) const
+    {
+        click(control(name)->geometry().intersected(QRect(0, 0, 593, 477)).center());
+    }
+
+    // Types into the entry box, replacing what was there, and presses the button.
+    void guess(const QString &text) const
+    {
+        control<QLineEdit>("Edit1")->setText(text);
+        clickOn("Button1");
+    }
+
+    // The board as five rows of five tiles, '#' covered and '.' uncovered.
+    QString board() const
+    {
+        QString rows;
+        for (const auto &row : BoardNames) {
+            for (const char *tile : row)
+                rows += control(tile)->isVisible() ? u'#' : u'.';
+            rows += u'/';
+        }
+        rows.chop(1);
+        return rows;
+    }
+
+    // The tiles as the player sees them, row by row, left to right.
+    static constexpr std::array<std::array<const char *, 5>, 5> BoardNames{{
+        {"Label3", "Label11", "Label7", "Label4", "Label8"},
+        {"Label9", "Label6", "Label10", "Label5", "Label15"},
+        {"Label14", "Label13", "Label12", "Label21", "Label20"},
+        {"Label19", "Label18", "Label17", "Label16", "Label24"},
+        {"Label23", "Label22", "Label26", "Label25", "Label27"},
+    }};
+
+    static constexpr const char *FullBoard = "#####/#####/#####/#####/#####";
+
+    game::PenaltyCount penaltyCount;
+    std::unique_ptr<TForm1> form;
+};

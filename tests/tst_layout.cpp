@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as built: every control where the layout puts it, the window's own
+// settings, stacking, focus, and what stays put when captions or the window change.
+
+#include "gamewindow.h"
+#include "ui/layout.h"
+#include "ui/look.h"
+
+#include <QAbstractScrollArea>
+#include <QFontInfo>
+#include <QScrollBar>
+
+namespace {
+
+const char *className(ui::Kind kind)
+{
+    switch (kind) {
+    case ui::Kind::Label: return "TLabel";
+    case ui::Kind::Image: return "TImage";
+    case ui::Kind::Shape: return "TShape";
+    case ui::Kind::Edit: return "QLineEdit";
+    case ui::Kind::Button: return "QPushButton";
+    }
+    return "";
+}
+
+QList<QWidget *> controlsInStackingOrder(const QWidget *form)
+{
+    return form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void builtFormMatchesTable_data();
+    void builtFormMatchesTable();
+    void boardIsFiveByFive();
+    void windowSettings();
+    void focusStartsInEditAndTabsToButton();
+    void fontsResolveToDesignedMetrics();
+    void pointsLineGrowsRightAndHeaderStays_data();
+    void pointsLineGrowsRightAndHeaderStays();
+    void resizeMovesNothing_data();
+    void resizeMovesNothing();
+};
+
+void LayoutTest::builtFormMatchesTable_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(ui::Form1Layout.controls.size()); ++i)
+        QTest::newRow(ui::Form1Layout.controls[i].name) << i;
+}
+
+void LayoutTest::builtFormMatchesTable()
+{
+    QFETCH(int, index);
+    const ui::ControlSpec &spec = ui::Form1Layout.controls[index];
+    GameWindow game;
+
+    const QList<QWidget *> stacking = controlsInStackingOrder(game.form.get());
+    QCOMPARE(stacking.size(), int(ui::Form1Layout.controls.size()));
+    QWidget *control = stacking[index];
+    QCOMPARE(control->objectName(), QLatin1String(spec.name));
+    QCOMPARE(control->metaObject()->className(), className(spec.kind));
+    QCOMPARE(control->isVisible(), spec.visible);
+
+    if (spec.sizing == ui::Sizing::Fixed) {
+        QCOMPARE(control->geometry(), spec.geometry);
+    } else {
+        auto *label = qobject_cast<TLabel *>(control);
+        const QFontMetrics metrics(label->font());
+        QCOMPARE(control->pos(), spec.geometry.topLeft());
+        QCOMPARE(control->size(), QSize(metrics.horizontalAdvance(label->caption()), metrics.height()));
+        qInfo("%s measures %dx%d (designed %dx%d)", spec.name, control->width(), control->height(),
+              spec.geometry.width(), spec.geometry.height());
+    }
+
+    if (auto *label = qobject_cast<TLabel *>(control))
+        QCOMPARE(label->caption(), spec.caption.toString());
+    if (spec.font != ui::FontKey::None)
+        QCOMPARE(control->font(), ui::font(spec.font));
+
+    // The button's binding shows in every guess the other suites make.
+    if (auto *windowless = qobject_cast<TControl *>(control))
+        QCOMPARE(windowless->isClickable(), spec.handler != nullptr);
+    if (spec.handler)
+        QVERIFY(game.form->metaObject()->indexOfSlot(QByteArray(spec.handler) + "()") >= 0);
+}
+
+void LayoutTest::boardIsFiveByFive()
+{
+    GameWindow game;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const char *tile = GameWindow::BoardNames[row][column];
+            const QRect expected(112 * column, 40 + 88 * row, column == 4 ? 153 : 115, 87);
+            QVERIFY2(game.control(tile)->geometry() == expected, tile);
+        }
+    }
+}
+
+void LayoutTest::windowSettings()
+{
+    GameWindow game;
+    QWidget *form = game.form.get();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Tajnovka"));
+    QCOMPARE(form->size(), QSize(593, 477));
+    QCOMPARE(form->pos(), QPoint(185, 38));
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(185, 209, 234));
+    QVERIFY(form->autoFillBackground());
+    QCOMPARE(form->font(), ui::font(ui::FontKey::W));
+    QVERIFY(form->findChildren<QScrollBar *>().isEmpty());
+    QVERIFY(form->findChildren<QAbstractScrollArea *>().isEmpty());
+}
+
+void LayoutTest::focusStartsInEditAndTabsToButton()
+{
+    GameWindow game;
+    QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
+    QCOMPARE(QApplication::focusWidget(), game.control("Edit1"));
+    QTest::keyClick(game.window(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), game.control("Button1"));
+    QTest::keyClick(game.window(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), game.control("Edit1"));
+}
+
+void LayoutTest::fontsResolveToDesignedMetrics()
+{
+    // Blanks in font T make the tiles: six of them must come out 115 wide and
+    // eight of them 153, or the free faces do not stand in for the designed ones.
+    const QFontMetrics tile(ui::font(ui::FontKey::T));
+    qInfo("fonts found: W %s, T %s, B %s, M %s", qPrintable(QFontInfo(ui::font(ui::FontKey::W)).family()),
+          qPrintable(QFontInfo(ui::font(ui::FontKey::T)).family()),
+          qPrintable(QFontInfo(ui::font(ui::FontKey::B)).family()),
+          qPrintable(QFontInfo(ui::font(ui::FontKey::M)).family()));
+    QCOMPARE(tile.horizontalAdvance(QString(6, u' ')), 115);
+    QCOMPARE(tile.horizontalAdvance(QString(8, u' ')), 153);
+    QCOMPARE(QFontInfo(ui::font(ui::FontKey::M)).italic(), true);
+    QCOMPARE(QFontInfo(ui::font(ui::FontKey::M)).fixedPitch(), true);
+}
+
+void LayoutTest::pointsLineGrowsRightAndHeaderStays_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("points after a tile") << QStringLiteral("Máte 24 bodů.");
+    QTest::newRow("past the right edge") << QStringLiteral("Špatně. Máte -2147483648 bodů").repeated(3);
+}
+
+void LayoutTest::pointsLineGrowsRightAndHeaderStays()
+{
+    QFETCH(QString, caption);
+    GameWindow game;
+    const QList<QWidget *> controls = controlsInStackingOrder(game.form.get());
+    QList<QRect> before;
+    for (QWidget *control : controls)
+        before << control->geometry();
+
+    auto *label2 = game.control<TLabel>("Label2");
+    label2->setCaption(caption);
+
+    QCOMPARE(label2->pos(), QPoint(416, 8));
+    QCOMPARE(label2->width(), QFontMetrics(label2->font()).horizontalAdvance(caption));
+    for (int i = 0; i < controls.size(); ++i) {
+        if (controls[i] != label2)
+            QCOMPARE(controls[i]->geometry(), before[i]);
+    }
+}
+
+void LayoutTest::resizeMovesNothing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smaller") << QSize(300, 200);
+    QTest::newRow("larger") << QSize(900, 700);
+}
+
+void LayoutTest::resizeMovesNothing()
+{
+    QFETCH(QSize, size);
+    GameWindow game;
+    const QList<QWidget *> controls = controlsInStackingOrder(game.form.get());
+    QList<QRect> before;
+    for (QWidget *control : controls)
+        before << control->geometry();
+
+    game.form->resize(size);
+    QTRY_COMPARE(game.form->size(), size);
+
+    for (int i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls[i]->geometry(), before[i]);
+    QVERIFY(game.form->findChildren<QScrollBar *>().isEmpty());
+}
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"
