@@ -14,8 +14,14 @@ class ControlAccessible : public QAccessibleWidget
 {
 public:
     explicit ControlAccessible(TControl *control)
-        : QAccessibleWidget(control, control->accessibleRole())
+        : QAccessibleWidget(control)
     {
+    }
+
+    // A control with a handler is something to press, whatever it looks like.
+    QAccessible::Role role() const override
+    {
+        return control()->isClickable() ? QAccessible::Button : control()->accessibleRole();
     }
 
     QString text(QAccessible::Text t) const override
