@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Tajnovka developers
 # SPDX-License-Identifier: CC-BY-SA-4.0
-"""Writes the riddle picture (Dorvan "Tropka" Zbonek) as an SVG.
+"""Writes the riddle picture (Dorvan "Tropka" Žbonek) as an SVG.
 
 Usage: tropka_svg.py OUT.svg
 
@@ -361,10 +361,10 @@ def mailbox():
                              "Q602 292 602 318 L602 448 Z"), MAILBOX))
     out.append(outlined(rect(470, 310, 104, 12, 3), "#3a2a20", 3))
     out.append(outlined(path("M496 318 L500 296 L546 302 L543 318 Z"), "#ffffff", 2.5))
-    # Post horn on the door.
-    out.append(f'<circle cx="522" cy="342" r="10" fill="none" stroke="{INK}" stroke-width="5"/>')
-    out.append(line("M522 332 L552 332", INK, 5))
-    out.append(path("M550 328 L570 318 L570 346 L550 336 Z").replace("/>", f' fill="{INK}"/>'))
+    # Post horn on the door, kept above the tile border line at y = 351.
+    out.append(f'<circle cx="522" cy="336" r="10" fill="none" stroke="{INK}" stroke-width="5"/>')
+    out.append(line("M522 326 L552 326", INK, 5))
+    out.append(path("M550 322 L570 312 L570 340 L550 330 Z").replace("/>", f' fill="{INK}"/>'))
     out.append(outlined(rect(444, 370, 130, 48, 4), "#ffffff", 3))
     cap = 20
     for lt in split_word("ŽB", "ONEK", 489, 408, cap, INK):
@@ -385,6 +385,9 @@ def tropka():
     # Arms go under the shirt so the shoulders tuck in.
     out.append(limb([(318, 282), (262, 258), (216, 216)], SKIN, 24))
     out.append(limb([(436, 282), (514, 254), (552, 176)], SKIN, 24))
+    # Sweatbands, so the bare forearm tiles still show something of him.
+    out.append(limb([(227, 226), (239, 238)], CAP, 30))
+    out.append(limb([(546, 190), (539, 204)], CAP, 30))
     out.append(outlined(rect(360, 244, 34, 30), SKIN))
     out.append(outlined(path("M346 258 Q377 272 408 258 L440 270 Q452 278 450 300 "
                              "L446 396 L308 396 L304 300 Q302 278 314 270 Z"), SHIRT))
