@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tajnovka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The .deb holds the installed tree under /usr, declares the libraries the game
+# links and the fonts it draws with, and the game unpacked from it starts on a
+# real X server.
+# Usage: deb_package.sh BUILD_DIR XCLOSE
+set -euo pipefail
+build=$1
+xclose=$2
+here=$(dirname "$0")
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
+deb=$(echo "$out"/tajnovka_*.deb)
+
+diff -u <(grep -v '^#' "$here/installed-files.txt" | sed 's|^|usr/|' | sort) \
+    <(dpkg-deb -c "$deb" | grep -v '^d' | awk '{print $6}' | sed 's|^\./||' | sort) \
+    || { echo "FAIL: the package's files differ from the installed tree"; exit 1; }
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 fonts-liberation2; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "FAIL: Depends lacks $package: $depends"; exit 1; }
+done
+
+dpkg-deb -x "$deb" "$out/root"
+"$here/x11_smoke.sh" "$out/root/usr/bin/tajnovka" "$xclose"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tajnovka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows resource script compiles with MinGW's windres, and the resources
+# in the object are the icon named MAINICON and the version information, every
+# one marked Czech, with the project's version.
+# Usage: windows_rc.sh RC VERSION
+set -euo pipefail
+rc=$1
+version=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+x86_64-w64-mingw32-windres "$rc" -O coff -o "$out/tajnovka.o"
+x86_64-w64-mingw32-windres -J coff -O rc "$out/tajnovka.o" >"$out/back.rc"
+
+expect() {
+    grep -Fq "$1" "$out/back.rc" || { echo "FAIL: no $1 in the compiled resources"; cat "$out/back.rc"; exit 1; }
+}
+expect '"MAINICON" 14 /* RT_GROUP_ICON */'
+expect '1 VERSIONINFO'
+expect 'BLOCK "040504E2"'
+expect "VALUE \"FileVersion\", \"$version\""
+expect 'VALUE "OriginalFilename", "tajnovka.exe"'
+[ "$(grep '^LANGUAGE' "$out/back.rc" | sort -u)" = "LANGUAGE 5, 1" ] || { echo "FAIL: a resource is not Czech"; exit 1; }
+echo "windows rc: MAINICON and version $version, all Czech"
