@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tform1.h"
 
+#include "app/failurereport.h"
+
 #include "game/guess.h"
 #include "game/tiles.h"
 
@@ -12,6 +14,10 @@ TForm1::TForm1(game::PenaltyCount &penaltyCount, QWidget *parent)
     , PenaltyCount(penaltyCount)
 {
     bindHandlers();
+    // Queued: the failure is raised inside a paint, and the box must not be.
+    connect(
+        Image1, &TImage::failed, this, [this](const QString &message) { reportFailure(this, message); },
+        Qt::QueuedConnection);
 }
 
 void TForm1::uncoverTile(TLabel *tile)

@@ -27,7 +27,7 @@ const Layout Form1Layout{
         // clang-format off
         {"Label1",  Kind::Label, QRect(32, 8, 150, 20),    u"Co je na obrázku?", Fill::Window, FontKey::W, Sizing::ToCaption, true, nullptr},
         {"Label2",  Kind::Label, QRect(416, 8, 74, 20),    u"Body: 25",          Fill::Window, FontKey::W, Sizing::ToCaption, true, nullptr},
-        {"Image1",  Kind::Image, QRect(-40, 40, 641, 473), {},                   Fill::None,   FontKey::None, Sizing::Fixed, true, nullptr},
+        {"Image1",  Kind::Image, QRect(-40, 40, 641, 473), {},                   Fill::None,   FontKey::None, Sizing::Fixed, true, nullptr, ":/picture/tropka.jpg"},
         tile("Label3",    0,  40, "Label3Click"),
         tile("Label4",  336,  40, "Label4Click"),
         tile("Label5",  336, 128, "Label5Click"),

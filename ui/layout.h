@@ -30,6 +30,7 @@ struct ControlSpec
     Sizing sizing;
     bool visible;
     const char *handler; // slot of the form bound to the click; nullptr for none
+    const char *picture = nullptr; // resource path of an image's picture
 };
 
 struct FormSpec

@@ -7,6 +7,7 @@
 #include "ui/tlabel.h"
 #include "ui/tshape.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -27,6 +28,17 @@ QWidget *createLabel(const ControlSpec &spec, QWidget *form)
     label->setCaption(spec.caption.toString());
     label->setAutoSize(spec.sizing == Sizing::ToCaption);
     return label;
+}
+
+QWidget *createImage(const ControlSpec &spec, QWidget *form)
+{
+    auto *image = new TImage(form);
+    QFile picture(QString::fromLatin1(spec.picture));
+    // A picture missing from the resources reads as empty, which fails to
+    // decode and is reported like any broken picture.
+    if (picture.open(QIODevice::ReadOnly))
+        image->setPicture(picture.readAll());
+    return image;
 }
 
 QWidget *createShape(const ControlSpec &spec, QWidget *form)
@@ -61,7 +73,7 @@ QWidget *createControl(const ControlSpec &spec, QWidget *form)
 {
     switch (spec.kind) {
     case Kind::Label: return createLabel(spec, form);
-    case Kind::Image: return new TImage(form);
+    case Kind::Image: return createImage(spec, form);
     case Kind::Shape: return createShape(spec, form);
     case Kind::Edit: return createEdit(spec, form);
     case Kind::Button: return createButton(spec, form);

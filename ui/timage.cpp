@@ -2,7 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/timage.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+#include <utility>
+
 TImage::TImage(QWidget *parent)
     : TControl(QAccessible::Graphic, parent)
 {
+    // Every paint fills all it is asked to, so Qt paints nothing beneath and
+    // uncovering a tile repaints that tile's area only.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TImage::setPicture(QByteArray data)
+{
+    m_picture = TJPEGImage(std::move(data));
+    m_failureReported = false;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *event)
+{
+    const QImage &bitmap = m_picture.bitmap();
+    // A picture that cannot be decoded is reported once, not on every paint.
+    if (bitmap.isNull() && !std::exchange(m_failureReported, true))
+        Q_EMIT failed(m_picture.errorString());
+
+    QPainter painter(this);
+    for (const QRect &damaged : event->region()) {
+        // Where there is no picture the window shows, as through a transparent control.
+        if (!bitmap.rect().contains(damaged))
+            painter.fillRect(damaged, palette().window());
+        painter.drawImage(damaged.topLeft(), bitmap, damaged);
+    }
 }

@@ -2,12 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "picture/tjpegimage.h"
 #include "ui/tcontrol.h"
 
-// The picture control: shows its picture unscaled from its top-left corner.
-class TImage : public TControl
-{
+// The picture control: shows its picture unscaled from its top-left corner,
+// clipped to itself. The picture is decoded on the first paint; every paint
+// copies only the damaged part of the kept bitmap.
+class TImage : public TControl {
     Q_OBJECT
 public:
     explicit TImage(QWidget *parent);
+
+    // Reads the header only. The layout hands the picture in when it builds the
+    // control; a test may hand in another before the first paint.
+    void setPicture(QByteArray data);
+    const TJPEGImage &picture() const { return m_picture; }
+
+Q_SIGNALS:
+    // The picture cannot be decoded; raised once, from within a paint.
+    void failed(const QString &message);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TJPEGImage m_picture;
+    bool m_failureReported = false;
 };

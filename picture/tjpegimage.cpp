@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture/tjpegimage.h"
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio> // jpeglib.h uses FILE and size_t without including their headers
+#include <utility>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// Everything one pass of libjpeg over the bytes needs, plain data only: a
+// failure longjmps out of libjpeg, and no C++ object may be skipped on the way.
+struct Session {
+    jpeg_decompress_struct info;
+    jpeg_error_mgr error;
+    jpeg_progress_mgr progress;
+    std::jmp_buf failed;
+};
+
+// libjpeg hands its callbacks the session's first member.
+static_assert(offsetof(Session, info) == 0);
+Session &sessionOf(j_common_ptr info) { return *reinterpret_cast<Session *>(info); }
+
+// libjpeg's own error_exit ends the process; ours returns to the function that
+// started the session, which cleans up and reports the code.
+[[noreturn]] void errorExit(j_common_ptr info) { std::longjmp(sessionOf(info).failed, 1); }
+
+// Warnings (a file cut short, damaged data) still give a picture to show, and
+// nobody reads the console of a desktop game.
+void outputMessage(j_common_ptr) { }
+
+void limitScans(j_common_ptr info)
+{
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > TJPEGImage::MaxScans) {
+        info->err->msg_code = TJPEGImage::TooManyScansCode;
+        errorExit(info);
+    }
+}
+
+// Sets up error handling; call it before setjmp, and run everything else of
+// the session after it.
+void prepare(Session &session)
+{
+    session.info.err = jpeg_std_error(&session.error);
+    session.error.error_exit = errorExit;
+    session.error.output_message = outputMessage;
+    session.progress.progress_monitor = limitScans;
+}
+
+// Reads the header and refuses what is beyond the limits.
+void readHeader(Session &session, const QByteArray &data)
+{
+    jpeg_decompress_struct &info = session.info;
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = TJPEGImage::MaxMemory;
+    info.progress = &session.progress;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+        static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > TJPEGImage::MaxDimension || info.image_height > TJPEGImage::MaxDimension)
+        ERREXIT1(&info, JERR_IMAGE_TOO_BIG, TJPEGImage::MaxDimension);
+}
+
+// The size in the header, or libjpeg's message code.
+int readSize(const QByteArray &data, QSize &size)
+{
+    Session session {};
+    prepare(session);
+    if (setjmp(session.failed)) {
+        jpeg_destroy_decompress(&session.info);
+        return session.error.msg_code;
+    }
+    readHeader(session, data);
+    size = QSize(static_cast<int>(session.info.image_width), static_cast<int>(session.info.image_height));
+    jpeg_destroy_decompress(&session.info);
+    return 0;
+}
+
+// Decodes the whole picture into bitmap, or leaves it null and returns libjpeg's
+// message code.
+int decode(const QByteArray &data, QImage &bitmap)
+{
+    Session session {};
+    prepare(session);
+    if (setjmp(session.failed)) {
+        jpeg_destroy_decompress(&session.info);
+        bitmap = QImage();
+        return session.error.msg_code;
+    }
+    readHeader(session, data);
+    jpeg_decompress_struct &info = session.info;
+    info.scale_num = 1;
+    info.scale_denom = 1;
+    info.out_color_space = JCS_RGB;
+    info.quantize_colors = FALSE;
+    info.do_fancy_upsampling = TRUE;
+    info.dct_method = JDCT_ISLOW;
+    info.buffered_image = FALSE;
+    jpeg_start_decompress(&info);
+
+    bitmap = QImage(
+        static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    if (bitmap.isNull())
+        ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
+    // RGB888 is libjpeg's JCS_RGB layout, so the rows go straight into place. A
+    // memory source never suspends, so every call delivers its row.
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = bitmap.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return 0;
+}
+
+} // namespace
+
+TJPEGImage::TJPEGImage(QByteArray data)
+    : m_data(std::move(data))
+{
+    if (const int code = readSize(m_data, m_size))
+        m_errorCode = code;
+}
+
+const QImage &TJPEGImage::bitmap()
+{
+    if (m_decodeCount == 0 && !m_errorCode) {
+        ++m_decodeCount;
+        if (const int code = decode(m_data, m_bitmap))
+            m_errorCode = code;
+    }
+    return m_bitmap;
+}
+
+QString TJPEGImage::errorString() const
+{
+    return m_errorCode ? QStringLiteral("JPEG error #%1").arg(*m_errorCode) : QString();
+}
