@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hidden picture in the window: where it shows as tiles go, that it is
+// decoded once and repainted only where it was uncovered, and what a picture
+// that cannot be decoded does to the game.
+
+#include "gamewindow.h"
+#include "jpegfile.h"
+
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <cstdio>
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+const QRect Image1Rect(-40, 40, 641, 473);
+const QRgb Green = qRgb(0, 128, 0);
+const QRgb WindowColour = qRgb(185, 209, 234);
+
+// What the window holds now, read back from its backing store rather than
+// painted afresh, so that it shows what the partial repaints left there.
+QImage shown(const QWidget &form)
+{
+    return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QList<QWidget *> visibleTiles(const QWidget &form)
+{
+    QList<QWidget *> tiles;
+    for (const auto &row : GameWindow::BoardNames)
+        for (const char *name : row)
+            if (auto *tile = form.findChild<QWidget *>(QLatin1String(name)); tile->isVisible())
+                tiles << tile;
+    return tiles;
+}
+
+// The board as it must look from y = 40 down: the tiles still there in green,
+// elsewhere inside Image1 the picture's pixel (x + 40, y - 40), and the window
+// colour beyond.
+QImage expectedBoard(const QWidget &form, const QImage &picture)
+{
+    QImage expected(form.size(), QImage::Format_RGB32);
+    for (int y = 0; y < expected.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(expected.scanLine(y));
+        for (int x = 0; x < expected.width(); ++x)
+            line[x] = Image1Rect.contains(x, y) ? picture.pixel(x + 40, y - 40) : WindowColour;
+    }
+    QPainter painter(&expected);
+    for (const QWidget *tile : visibleTiles(form))
+        painter.fillRect(tile->geometry(), QColor(Green));
+    return expected;
+}
+
+// Where the window differs from what it must show, from y = 40 down; empty
+// when they agree.
+QString boardDifference(const QWidget &form, const QImage &picture)
+{
+    const QImage actual = shown(form);
+    const QImage expected = expectedBoard(form, picture);
+    if (actual.size() != expected.size())
+        return QStringLiteral("window of %1x%2").arg(actual.width()).arg(actual.height());
+    for (int y = 40; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("at %1,%2 #%3 instead of #%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y) & 0xFFFFFF, 6, 16, QChar(u'0'))
+                    .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QChar(u'0'));
+        }
+    }
+    return {};
+}
+
+// Collects what Qt asks a widget to repaint, in its parent's coordinates.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region().translated(
+                static_cast<QWidget *>(watched)->pos());
+            ++paints;
+        }
+        return false;
+    }
+};
+
+QList<QMessageBox *> shownBoxes(const QWidget &form)
+{
+    QList<QMessageBox *> boxes = form.findChildren<QMessageBox *>();
+    boxes.removeIf([](const QMessageBox *box) { return !box->isVisible(); });
+    return boxes;
+}
+
+} // namespace
+
+class PictureTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void uncoveredPicture_data();
+    void uncoveredPicture();
+    void repaintsOnlyTheUncoveredPart_data();
+    void repaintsOnlyTheUncoveredPart();
+    void decodesOnceOnFirstPaint();
+    void brokenPictureReportedOnce();
+
+private:
+    QImage m_reference;
+};
+
+void PictureTest::initTestCase()
+{
+    m_reference = decodeWithDjpeg(embeddedPicture());
+    QCOMPARE(m_reference.size(), QSize(1024, 768));
+}
+
+void PictureTest::uncoveredPicture_data()
+{
+    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<QStringList>("tiles");
+
+    QStringList readingOrder;
+    for (const auto &row : GameWindow::BoardNames)
+        for (const char *tile : row)
+            readingOrder << tile;
+    QStringList tableOrder;
+    for (int tile = 3; tile <= 27; ++tile)
+        tableOrder << QStringLiteral("Label%1").arg(tile);
+    QStringList backwards = readingOrder;
+    std::reverse(backwards.begin(), backwards.end());
+
+    const QSize designed(593, 477);
+    const QSize enlarged(700, 600);
+    QTest::newRow("at start, only the lines between rows") << designed << QStringList();
+    // Column 5 runs past x = 592 and row 5 past y = 476: both are cut there.
+    QTest::newRow("every tile in reading order") << designed << readingOrder;
+    // Neighbours overlap by 3 pixels: this order uncovers the lower one first.
+    QTest::newRow("every tile in table order") << designed << tableOrder;
+    QTest::newRow("enlarged, at start: a band below the board") << enlarged << QStringList();
+    QTest::newRow("enlarged, every tile from the last") << enlarged << backwards;
+}
+
+void PictureTest::uncoveredPicture()
+{
+    QFETCH(QSize, clientSize);
+    QFETCH(QStringList, tiles);
+    GameWindow game;
+    game.form->resize(clientSize);
+    QTRY_COMPARE(boardDifference(*game.form, m_reference), QString());
+    for (const QString &tile : tiles) {
+        game.clickOn(qPrintable(tile));
+        QTRY_COMPARE(boardDifference(*game.form, m_reference), QString());
+    }
+}
+
+void PictureTest::repaintsOnlyTheUncoveredPart_data()
+{
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<QRect>("repainted");
+
+    // Exactly what a player newly sees: where a tile overlapped its neighbour,
+    // the neighbour now shows and the picture is not painted there.
+    QTest::newRow("first column, its neighbour's edge shows")
+        << QStringList { "Label9" } << QRect(0, 128, 112, 87);
+    QTest::newRow("last column, cut at the right") << QStringList { "Label15" } << QRect(451, 128, 142, 87);
+    QTest::newRow("last corner, cut at the right and bottom")
+        << QStringList { "Label27" } << QRect(451, 392, 142, 85);
+    QTest::newRow("the neighbour gone first, the whole tile")
+        << QStringList { "Label6", "Label9" } << QRect(0, 128, 115, 87);
+}
+
+void PictureTest::repaintsOnlyTheUncoveredPart()
+{
+    QFETCH(QStringList, tiles);
+    QFETCH(QRect, repainted);
+    GameWindow game;
+    for (int i = 0; i < tiles.size() - 1; ++i)
+        game.clickOn(qPrintable(tiles[i]));
+    QTRY_COMPARE(boardDifference(*game.form, m_reference), QString());
+
+    auto *recorder = new PaintRecorder(game.control("Image1"));
+    game.clickOn(qPrintable(tiles.last()));
+    QTRY_VERIFY(recorder->paints > 0);
+    QCOMPARE(recorder->painted, QRegion(repainted));
+}
+
+void PictureTest::decodesOnceOnFirstPaint()
+{
+    game::PenaltyCount penaltyCount;
+    TForm1 form(penaltyCount);
+    auto *image = form.findChild<TImage *>(QStringLiteral("Image1"));
+    // Start-up reads the header only.
+    QCOMPARE(image->picture().size(), QSize(1024, 768));
+    QCOMPARE(image->picture().decodeCount(), 0);
+
+    auto *recorder = new PaintRecorder(image);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(image->picture().decodeCount(), 1);
+
+    for (const auto &row : GameWindow::BoardNames) {
+        for (const char *tile : row) {
+            const int paints = recorder->paints;
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                form.findChild<QWidget *>(QLatin1String(tile))->geometry().center());
+            QTRY_VERIFY(recorder->paints > paints);
+        }
+    }
+    form.resize(700, 600);
+    form.repaint();
+    QCOMPARE(image->picture().decodeCount(), 1);
+    QVERIFY(recorder->paints > 25);
+}
+
+void PictureTest::brokenPictureReportedOnce()
+{
+    game::PenaltyCount penaltyCount;
+    TForm1 form(penaltyCount);
+    auto *image = form.findChild<TImage *>(QStringLiteral("Image1"));
+    // The header reads well; decoding fails for want of the third component's table.
+    const QByteArray picture = embeddedPicture();
+    const qsizetype frame = firstSegment(segments(picture), 0xC0).payloadAt;
+    QByteArray broken = picture;
+    broken[frame + 14] = 3;
+    image->setPicture(broken);
+
+    QSignalSpy failures(image, &TImage::failed);
+    bool boxDuringPaint = false;
+    connect(image, &TImage::failed, this, [&] { boxDuringPaint = !shownBoxes(form).isEmpty(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(failures.count(), 1);
+    QTRY_COMPARE(shownBoxes(form).size(), 1);
+    QVERIFY(!boxDuringPaint);
+    QCOMPARE(shownBoxes(form).first()->text(), QStringLiteral("JPEG error #%1").arg(JERR_NO_QUANT_TABLE));
+
+    // The picture is left out: the lines between rows show the window.
+    QCOMPARE(shown(form).pixel(300, 127), WindowColour);
+
+    shownBoxes(form).first()->accept();
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(50, 60));
+    QCOMPARE(form.findChild<TLabel *>(QStringLiteral("Label2"))->caption(), QStringLiteral("Máte 24 bodů."));
+    QTRY_COMPARE(shown(form).pixel(50, 60), WindowColour);
+
+    form.repaint();
+    form.resize(700, 600);
+    QTRY_COMPARE(shown(form).size(), QSize(700, 600));
+    QCOMPARE(shown(form).pixel(300, 500), WindowColour);
+    QCoreApplication::processEvents();
+    QCOMPARE(failures.count(), 1);
+    QVERIFY(shownBoxes(form).isEmpty());
+}
+
+QTEST_MAIN(PictureTest)
+#include "tst_picture.moc"
