@@ -20,7 +20,7 @@ diff -u <(grep -v '^#' "$here/installed-files.txt" | sed 's|^|usr/|' | sort) \
     || { echo "FAIL: the package's files differ from the installed tree"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 fonts-liberation2; do
+for package in libqt6widgets6 libjpeg62-turbo fonts-liberation2; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "FAIL: Depends lacks $package: $depends"; exit 1; }
 done
 
