@@ -43,7 +43,7 @@ public:
     QString errorString() const;
 
     // How often libjpeg was set to decode the whole picture: 0 until the first
-    // bitmap(), and 1 from then on.
+    // bitmap(), 1 from then on, and 0 for good when the header was refused.
     int decodeCount() const { return m_decodeCount; }
 
 private:
