@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
     // own options (-reverse, -style, ...) must not change it either.
     int qtArgc = std::min(argc, 1);
     QApplication application(qtArgc, argv);
+    // Lets Wayland shells match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tajnovka.Tajnovka"));
 
     game::PenaltyCount penaltyCount;
     TForm1 Form1(penaltyCount);
