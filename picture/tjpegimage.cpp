@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio> // jpeglib.h uses FILE and size_t without including their headers
+#include <memory>
 #include <utility>
 
 #include <jerror.h>
@@ -14,6 +15,8 @@ namespace {
 
 // Everything one pass of libjpeg over the bytes needs, plain data only: a
 // failure longjmps out of libjpeg, and no C++ object may be skipped on the way.
+// It lives on the heap: after a longjmp, locals of the function that called
+// setjmp and changed since are indeterminate, and the session always changes.
 struct Session {
     jpeg_decompress_struct info;
     jpeg_error_mgr error;
@@ -68,15 +71,15 @@ void readHeader(Session &session, const QByteArray &data)
 // The size in the header, or libjpeg's message code.
 int readSize(const QByteArray &data, QSize &size)
 {
-    Session session {};
-    prepare(session);
-    if (setjmp(session.failed)) {
-        jpeg_destroy_decompress(&session.info);
-        return session.error.msg_code;
+    const auto session = std::make_unique<Session>();
+    prepare(*session);
+    if (setjmp(session->failed)) {
+        jpeg_destroy_decompress(&session->info);
+        return session->error.msg_code;
     }
-    readHeader(session, data);
-    size = QSize(static_cast<int>(session.info.image_width), static_cast<int>(session.info.image_height));
-    jpeg_destroy_decompress(&session.info);
+    readHeader(*session, data);
+    size = QSize(static_cast<int>(session->info.image_width), static_cast<int>(session->info.image_height));
+    jpeg_destroy_decompress(&session->info);
     return 0;
 }
 
@@ -84,15 +87,15 @@ int readSize(const QByteArray &data, QSize &size)
 // message code.
 int decode(const QByteArray &data, QImage &bitmap)
 {
-    Session session {};
-    prepare(session);
-    if (setjmp(session.failed)) {
-        jpeg_destroy_decompress(&session.info);
+    const auto session = std::make_unique<Session>();
+    prepare(*session);
+    if (setjmp(session->failed)) {
+        jpeg_destroy_decompress(&session->info);
         bitmap = QImage();
-        return session.error.msg_code;
+        return session->error.msg_code;
     }
-    readHeader(session, data);
-    jpeg_decompress_struct &info = session.info;
+    readHeader(*session, data);
+    jpeg_decompress_struct &info = session->info;
     info.scale_num = 1;
     info.scale_denom = 1;
     info.out_color_space = JCS_RGB;
