@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Closing the window the way a window manager's close button does, on a real X
+// server: at any moment of a game the event loop ends with 0 and no window is
+// left, also before the first paint and with a failure's message box open.
+// The real binary's exit code is checked by x11_close.sh; this reaches the
+// moments that need a hand inside the process.
+
+#include "steps.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <X11/Xlib.h>
+
+namespace {
+
+// What a window manager sends when its close button is pressed.
+void sendDeleteWindow(WId window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        qFatal("no X display");
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+// The program's own event loop, as main() runs it; a close that goes nowhere
+// ends it with an exit code of its own after a while.
+int runUntilClosed()
+{
+    constexpr int NeverClosed = 99;
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(NeverClosed); });
+    return QApplication::exec();
+}
+
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> shown = QApplication::topLevelWidgets();
+    shown.removeIf([](const QWidget *window) { return !window->isVisible(); });
+    return shown;
+}
+
+QWidget *failureBox()
+{
+    for (QWidget *window : shownWindows())
+        if (qobject_cast<QMessageBox *>(window))
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
+class ClosingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void beforeFirstPaint();
+    void duringGame_data();
+    void duringGame();
+};
+
+void ClosingTest::beforeFirstPaint()
+{
+    game::PenaltyCount penaltyCount;
+    TForm1 form(penaltyCount);
+    // The close is on its way before the window is even mapped, so it comes
+    // in ahead of the first expose.
+    sendDeleteWindow(form.winId());
+    form.show();
+    QCOMPARE(runUntilClosed(), 0);
+    QVERIFY(shownWindows().isEmpty());
+    QCOMPARE(form.findChild<TImage *>(QStringLiteral("Image1"))->picture().decodeCount(), 0);
+}
+
+void ClosingTest::duringGame_data()
+{
+    QTest::addColumn<bool>("brokenPicture");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("penaltyCount"); // shows that the steps took effect
+
+    QTest::newRow("at the start") << false << QStringList {} << 0;
+    QTest::newRow("during play") << false << QStringList { "Label3", "@113,60", "?Tropk" } << 3;
+    QTest::newRow("after a win") << false << QStringList { "Label26", "?Tropka" } << 1;
+    QTest::newRow("with the failure box open") << true << QStringList {} << 0;
+    // The box leaves the window playable.
+    QTest::newRow("with the failure box open, after a win")
+        << true << QStringList { "Label3", "?x", "?vunky" } << 2;
+}
+
+void ClosingTest::duringGame()
+{
+    QFETCH(bool, brokenPicture);
+    QFETCH(QStringList, steps);
+    QFETCH(int, penaltyCount);
+    GameWindow game;
+    if (brokenPicture) {
+        game.control<TImage>("Image1")->setPicture(QByteArray("GIF89a"));
+        QTRY_VERIFY(failureBox());
+    }
+    play(game, steps);
+    QCOMPARE(game.penaltyCount.value(), penaltyCount);
+
+    sendDeleteWindow(game.form->winId());
+    QCOMPARE(runUntilClosed(), 0);
+    QVERIFY(shownWindows().isEmpty());
+}
+
+QTEST_MAIN(ClosingTest)
+#include "tst_closing.moc"
