@@ -114,6 +114,8 @@ struct Model {
     // Set when the soak typed where the model cannot know the cursor: a fault
     // of the soak, not of the game.
     bool lostCursor = false;
+    // Only in the strip right of the panel, in an enlarged window.
+    int uncoveredAfterWin = 0;
 
     explicit Model(std::int32_t start)
         : penaltyCount(start)
@@ -147,6 +149,7 @@ struct Model {
     void uncover(int i)
     {
         covered[i] = false;
+        uncoveredAfterWin += won;
         switch (Tiles[i].rule) {
         case Rule::Free:
             return;
@@ -911,6 +914,7 @@ void SoakTest::playAgainstModel()
     int wins = 0;
     int uncovered = 0;
     int cleared = 0;
+    int afterWin = 0;
     std::int64_t highestCount = 0;
     while (done < actions) {
         ++games;
@@ -950,13 +954,13 @@ void SoakTest::playAgainstModel()
         wins += model.won;
         const int open = int(std::count(model.covered.begin(), model.covered.end(), false));
         uncovered += open;
+        afterWin += model.uncoveredAfterWin;
         cleared += open == int(Tiles.size());
         highestCount = std::max(highestCount, model.penaltyCount);
     }
-    qInfo(
-        "soak: %d actions in %d games, %d won, %d tiles uncovered, %d whole boards, PenaltyCount up to %lld; "
-        "seed %u",
-        done, games, wins, uncovered, cleared, static_cast<long long>(highestCount), seed);
+    qInfo("soak: %d actions in %d games, %d won, %d tiles uncovered (%d of them after a win), %d whole "
+          "boards, PenaltyCount up to %lld; seed %u",
+        done, games, wins, uncovered, afterWin, cleared, static_cast<long long>(highestCount), seed);
 }
 
 QTEST_MAIN(SoakTest)
