@@ -57,7 +57,7 @@ void TForm1::Button1Click()
 {
     // The entry is read afresh for every answer it is compared with.
     const bool right = std::any_of(game::AcceptedAnswers.begin(), game::AcceptedAnswers.end(),
-                                   [this](QStringView answer) { return Edit1->text() == answer; });
+        [this](QStringView answer) { return Edit1->text() == answer; });
     if (!right) {
         Label2->setCaption(game::wrongGuess(PenaltyCount));
         return;

@@ -17,8 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-class TForm1 : public ui::TForm
-{
+class TForm1 : public ui::TForm {
     Q_OBJECT
 public:
     explicit TForm1(game::PenaltyCount &penaltyCount, QWidget *parent = nullptr);

@@ -12,8 +12,13 @@ namespace game {
 
 // A guess is right when the whole entry equals one of these, character for
 // character: case counts, blanks count, nothing is normalised.
-inline constexpr std::array<QStringView, 6> AcceptedAnswers{
-    u"Tropka", u"tropka", u"Dorvan Žbonek", u"Žbonek", u"Dorvan", u"vunky",
+inline constexpr std::array<QStringView, 6> AcceptedAnswers {
+    u"Tropka",
+    u"tropka",
+    u"Dorvan Žbonek",
+    u"Žbonek",
+    u"Dorvan",
+    u"vunky",
 };
 
 // A wrong guess costs a point; returns the new points line.

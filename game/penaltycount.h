@@ -9,8 +9,7 @@ namespace game {
 
 // The game's one counter: every paid tile and every wrong guess raises it,
 // nothing lowers it. The points shown are always derived from it.
-class PenaltyCount
-{
+class PenaltyCount {
 public:
     // A game starts at 0; tests may start nearer the end of the range.
     constexpr explicit PenaltyCount(std::int32_t start = 0)

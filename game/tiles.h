@@ -11,9 +11,9 @@
 namespace game {
 
 enum class TileRule {
-    Paid,         // costs a point; the points line counts down from 25
+    Paid, // costs a point; the points line counts down from 25
     PaidOneLower, // costs a point; the points line counts down from 24
-    Free,         // costs nothing and leaves the points line alone
+    Free, // costs nothing and leaves the points line alone
 };
 
 // The rule of the tile with this layout name; a name that is no tile is a

@@ -13,8 +13,7 @@
 #include <array>
 #include <memory>
 
-struct GameWindow
-{
+struct GameWindow {
     explicit GameWindow(std::int32_t penaltyCountAtStart = 0)
         : penaltyCount(penaltyCountAtStart)
         , form(std::make_unique<TForm1>(penaltyCount))
@@ -26,8 +25,7 @@ struct GameWindow
 
     QWindow *window() const { return form->windowHandle(); }
 
-    template<class T = QWidget>
-    T *control(const char *name) const
+    template<class T = QWidget> T *control(const char *name) const
     {
         auto *found = form->findChild<T *>(QLatin1String(name));
         if (!found)
@@ -69,7 +67,7 @@ struct GameWindow
     }
 
     // The tiles as the player sees them, row by row, left to right.
-    static constexpr std::array<std::array<const char *, 5>, 5> BoardNames{{
+    static constexpr std::array<std::array<const char *, 5>, 5> BoardNames {{
         {"Label3", "Label11", "Label7", "Label4", "Label8"},
         {"Label9", "Label6", "Label10", "Label5", "Label15"},
         {"Label14", "Label13", "Label12", "Label21", "Label20"},

@@ -17,8 +17,7 @@ QAccessibleInterface *accessible(const GameWindow &game, const char *name)
 
 } // namespace
 
-class AccessibilityTest : public QObject
-{
+class AccessibilityTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void controls_data();
@@ -35,8 +34,10 @@ void AccessibilityTest::controls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("showing");
 
-    QTest::newRow("question") << QByteArray("Label1") << int(QAccessible::StaticText) << "Co je na obrázku?" << true;
-    QTest::newRow("points line") << QByteArray("Label2") << int(QAccessible::StaticText) << "Body: 25" << true;
+    QTest::newRow("question") << QByteArray("Label1") << int(QAccessible::StaticText) << "Co je na obrázku?"
+                              << true;
+    QTest::newRow("points line") << QByteArray("Label2") << int(QAccessible::StaticText) << "Body: 25"
+                                 << true;
     QTest::newRow("picture") << QByteArray("Image1") << int(QAccessible::Graphic) << "" << true;
     QTest::newRow("first tile") << QByteArray("Label3") << int(QAccessible::Button) << "Políčko 1, 1" << true;
     QTest::newRow("last tile") << QByteArray("Label27") << int(QAccessible::Button) << "Políčko 5, 5" << true;
@@ -77,7 +78,7 @@ void AccessibilityTest::tileIsPressable()
     GameWindow game;
     QAccessibleActionInterface *actions = accessible(game, "Label11")->actionInterface();
     QVERIFY(actions);
-    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(actions->actionNames(), QStringList {QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(game.board(), QStringLiteral("#.###/#####/#####/#####/#####"));
     QCOMPARE(game.caption("Label2"), QStringLiteral("Máte 24 bodů."));

@@ -5,8 +5,7 @@
 
 #include "steps.h"
 
-class GuessTest : public QObject
-{
+class GuessTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void firstGuess_data();
@@ -80,20 +79,24 @@ void GuessTest::sequences_data()
 
     const QString full = GameWindow::FullBoard;
     QTest::newRow("3 paid tiles, then right")
-        << QStringList{"Label3", "Label11", "Label7", "?Tropka"} << "Máte 22 bodů."
-        << "Výborně. Je to Tropka! Máte 21 bodů!" << "...##/#####/#####/#####/#####" << 3;
-    QTest::newRow("two wrong") << QStringList{"?a", "?b"} << "Špatně. Máte 22 bodů" << "" << full << 2;
-    QTest::newRow("two wrong, then a paid tile")
-        << QStringList{"?a", "?b", "Label3"} << "Máte 22 bodů." << "" << ".####/#####/#####/#####/#####" << 3;
-    QTest::newRow("25 wrong") << repeated("?x", 25) << "Špatně. Máte -1 bodů" << "" << full << 25;
-    QTest::newRow("wrong, then right") << QStringList{"?x", "?Tropka"} << "Špatně. Máte 23 bodů"
+        << QStringList {"Label3", "Label11", "Label7", "?Tropka"} << "Máte 22 bodů."
+        << "Výborně. Je to Tropka! Máte 21 bodů!"
+        << "...##/#####/#####/#####/#####" << 3;
+    QTest::newRow("two wrong") << QStringList {"?a", "?b"} << "Špatně. Máte 22 bodů"
+                               << "" << full << 2;
+    QTest::newRow("two wrong, then a paid tile") << QStringList {"?a", "?b", "Label3"} << "Máte 22 bodů."
+                                                 << ""
+                                                 << ".####/#####/#####/#####/#####" << 3;
+    QTest::newRow("25 wrong") << repeated("?x", 25) << "Špatně. Máte -1 bodů"
+                              << "" << full << 25;
+    QTest::newRow("wrong, then right") << QStringList {"?x", "?Tropka"} << "Špatně. Máte 23 bodů"
                                        << "Výborně. Je to Tropka! Máte 23 bodů!" << full << 1;
     QTest::newRow("after a win, a wrong guess changes the points line only")
-        << QStringList{"?Tropka", "?nope"} << "Špatně. Máte 23 bodů" << Win24 << full << 1;
+        << QStringList {"?Tropka", "?nope"} << "Špatně. Máte 23 bodů" << Win24 << full << 1;
     QTest::newRow("after a win, another right guess writes the same message")
-        << QStringList{"?Tropka", "?vunky"} << Start << Win24 << full << 0;
+        << QStringList {"?Tropka", "?vunky"} << Start << Win24 << full << 0;
     QTest::newRow("after a win, the panel takes every click on the board")
-        << QStringList{"?Tropka", "@50,60", "@300,300", "@10,250", "@592,100", "@113,60", "@10,476"} << Start
+        << QStringList {"?Tropka", "@50,60", "@300,300", "@10,250", "@592,100", "@113,60", "@10,476"} << Start
         << Win24 << full << 0;
 }
 
@@ -138,10 +141,12 @@ void GuessTest::winScreenPixels()
     const QColor maroon(128, 0, 0);
 
     // The outline along the top, left and right; the bottom lies below the window.
-    for (const QPoint p : {QPoint(300, 40), QPoint(0, 100), QPoint(592, 100), QPoint(0, 476), QPoint(592, 476)})
+    for (const QPoint p :
+        {QPoint(300, 40), QPoint(0, 100), QPoint(592, 100), QPoint(0, 476), QPoint(592, 476)})
         QCOMPARE(shot.pixelColor(p), QColor(Qt::black));
     // Inside, the window's colour where the board was, uncovered tiles included.
-    for (const QPoint p : {QPoint(1, 41), QPoint(300, 100), QPoint(50, 60), QPoint(591, 476), QPoint(500, 450)})
+    for (const QPoint p :
+        {QPoint(1, 41), QPoint(300, 100), QPoint(50, 60), QPoint(591, 476), QPoint(500, 450)})
         QCOMPARE(shot.pixelColor(p), window);
     // No green tile shows anywhere on the board.
     for (int y = 41; y < 477; ++y)

@@ -30,10 +30,18 @@ QList<QWidget *> controlsInStackingOrder(const QWidget *form)
     return form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// Every control's name and geometry, in stacking order.
+QList<QPair<QString, QRect>> placesOf(const QWidget *form)
+{
+    QList<QPair<QString, QRect>> places;
+    for (const QWidget *control : controlsInStackingOrder(form))
+        places.append({control->objectName(), control->geometry()});
+    return places;
+}
+
 } // namespace
 
-class LayoutTest : public QObject
-{
+class LayoutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void builtFormMatchesTable_data();
@@ -76,7 +84,7 @@ void LayoutTest::builtFormMatchesTable()
         QCOMPARE(control->pos(), spec.geometry.topLeft());
         QCOMPARE(control->size(), QSize(metrics.horizontalAdvance(label->caption()), metrics.height()));
         qInfo("%s measures %dx%d (designed %dx%d)", spec.name, control->width(), control->height(),
-              spec.geometry.width(), spec.geometry.height());
+            spec.geometry.width(), spec.geometry.height());
     }
 
     if (auto *label = qobject_cast<TLabel *>(control))
@@ -134,9 +142,9 @@ void LayoutTest::fontsResolveToDesignedMetrics()
     // eight of them 153, or the free faces do not stand in for the designed ones.
     const QFontMetrics tile(ui::font(ui::FontKey::T));
     qInfo("fonts found: W %s, T %s, B %s, M %s", qPrintable(QFontInfo(ui::font(ui::FontKey::W)).family()),
-          qPrintable(QFontInfo(ui::font(ui::FontKey::T)).family()),
-          qPrintable(QFontInfo(ui::font(ui::FontKey::B)).family()),
-          qPrintable(QFontInfo(ui::font(ui::FontKey::M)).family()));
+        qPrintable(QFontInfo(ui::font(ui::FontKey::T)).family()),
+        qPrintable(QFontInfo(ui::font(ui::FontKey::B)).family()),
+        qPrintable(QFontInfo(ui::font(ui::FontKey::M)).family()));
     QCOMPARE(tile.horizontalAdvance(QString(6, u' ')), 115);
     QCOMPARE(tile.horizontalAdvance(QString(8, u' ')), 153);
     QCOMPARE(QFontInfo(ui::font(ui::FontKey::M)).italic(), true);
@@ -154,20 +162,15 @@ void LayoutTest::pointsLineGrowsRightAndHeaderStays()
 {
     QFETCH(QString, caption);
     GameWindow game;
-    const QList<QWidget *> controls = controlsInStackingOrder(game.form.get());
-    QList<QRect> before;
-    for (QWidget *control : controls)
-        before << control->geometry();
-
     auto *label2 = game.control<TLabel>("Label2");
+    auto expected = placesOf(game.form.get());
+
     label2->setCaption(caption);
 
-    QCOMPARE(label2->pos(), QPoint(416, 8));
-    QCOMPARE(label2->width(), QFontMetrics(label2->font()).horizontalAdvance(caption));
-    for (int i = 0; i < controls.size(); ++i) {
-        if (controls[i] != label2)
-            QCOMPARE(controls[i]->geometry(), before[i]);
-    }
+    const QRect grown(
+        QPoint(416, 8), QSize(QFontMetrics(label2->font()).horizontalAdvance(caption), label2->height()));
+    expected[1].second = grown; // Label2, the second control: only it changes, and only rightwards
+    QCOMPARE(placesOf(game.form.get()), expected);
 }
 
 void LayoutTest::resizeMovesNothing_data()
@@ -181,16 +184,12 @@ void LayoutTest::resizeMovesNothing()
 {
     QFETCH(QSize, size);
     GameWindow game;
-    const QList<QWidget *> controls = controlsInStackingOrder(game.form.get());
-    QList<QRect> before;
-    for (QWidget *control : controls)
-        before << control->geometry();
+    const auto before = placesOf(game.form.get());
 
     game.form->resize(size);
     QTRY_COMPARE(game.form->size(), size);
 
-    for (int i = 0; i < controls.size(); ++i)
-        QCOMPARE(controls[i]->geometry(), before[i]);
+    QCOMPARE(placesOf(game.form.get()), before);
     QVERIFY(game.form->findChildren<QScrollBar *>().isEmpty());
 }
 

@@ -46,7 +46,7 @@ int main(int argc, char **argv)
         XCloseDisplay(display);
         return 1;
     }
-    XEvent event{};
+    XEvent event {};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
     event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);

@@ -14,14 +14,13 @@ constexpr QStringView EightBlanks = u"        ";
 constexpr ControlSpec tile(const char *name, int left, int top, const char *handler)
 {
     const bool lastColumn = left == 448;
-    return {name,          Kind::Label,    QRect(left, top, lastColumn ? 153 : 115, 87),
-            lastColumn ? EightBlanks : SixBlanks, Fill::Green, FontKey::T,
-            Sizing::Fixed, true,           handler};
+    return {name, Kind::Label, QRect(left, top, lastColumn ? 153 : 115, 87),
+        lastColumn ? EightBlanks : SixBlanks, Fill::Green, FontKey::T, Sizing::Fixed, true, handler};
 }
 
 } // namespace
 
-const Layout Form1Layout{
+const Layout Form1Layout {
     {u"Tajnovka", QPoint(185, 38), QSize(593, 477), Fill::Window, FontKey::W, ":/icon/tajnovka.ico"},
     {{
         // clang-format off

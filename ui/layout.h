@@ -15,12 +15,11 @@ enum class FontKey { None, W, T, B, M };
 enum class Fill { None, Window, Green, SkyBlue, PlatformDefault };
 
 enum class Sizing {
-    Fixed,     // keeps the size given in the table
+    Fixed, // keeps the size given in the table
     ToCaption, // follows its caption after every change, growing to the right
 };
 
-struct ControlSpec
-{
+struct ControlSpec {
     const char *name;
     Kind kind;
     QRect geometry;
@@ -33,8 +32,7 @@ struct ControlSpec
     const char *picture = nullptr; // resource path of an image's picture
 };
 
-struct FormSpec
-{
+struct FormSpec {
     QStringView title;
     QPoint topLeft;
     QSize clientSize;
@@ -45,8 +43,7 @@ struct FormSpec
 
 // Controls in stacking order: a later row stands above an earlier one, and is
 // the one a click reaches where they overlap.
-struct Layout
-{
+struct Layout {
     FormSpec form;
     std::array<ControlSpec, 32> controls;
 };

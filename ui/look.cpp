@@ -12,36 +12,46 @@ namespace ui {
 
 QFont font(FontKey key)
 {
-    const QStringList sans{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                           QStringLiteral("DejaVu Sans")};
-    const QStringList mono{QStringLiteral("Courier"), QStringLiteral("Liberation Mono"),
-                           QStringLiteral("DejaVu Sans Mono")};
+    const QStringList sans {
+        QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const QStringList mono {
+        QStringLiteral("Courier"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
     QFont f;
     f.setBold(true);
     switch (key) {
-    case FontKey::W: f.setFamilies(sans); f.setPixelSize(16); break;
-    case FontKey::T: f.setFamilies(sans); f.setPixelSize(69); break;
-    case FontKey::B: f.setFamilies(sans); f.setPixelSize(13); break;
-    case FontKey::M: f.setFamilies(mono); f.setPixelSize(29); f.setItalic(true); break;
+    case FontKey::W:
+        f.setFamilies(sans);
+        f.setPixelSize(16);
+        break;
+    case FontKey::T:
+        f.setFamilies(sans);
+        f.setPixelSize(69);
+        break;
+    case FontKey::B:
+        f.setFamilies(sans);
+        f.setPixelSize(13);
+        break;
+    case FontKey::M:
+        f.setFamilies(mono);
+        f.setPixelSize(29);
+        f.setItalic(true);
+        break;
     case FontKey::None: break;
     }
     return f;
 }
 
-QColor textColour(FontKey key)
-{
-    return key == FontKey::M ? QColor(128, 0, 0) : QColor(Qt::black);
-}
+QColor textColour(FontKey key) { return key == FontKey::M ? QColor(128, 0, 0) : QColor(Qt::black); }
 
 QColor fillColour(Fill fill)
 {
     switch (fill) {
     case Fill::Window:
 #ifdef Q_OS_WIN
-        {
-            const COLORREF c = GetSysColor(COLOR_GRADIENTACTIVECAPTION);
-            return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-        }
+    {
+        const COLORREF c = GetSysColor(COLOR_GRADIENTACTIVECAPTION);
+        return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
 #else
         // Windows' own default for the end of an active title bar's gradient.
         return QColor(185, 209, 234);

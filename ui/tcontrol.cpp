@@ -10,8 +10,7 @@ namespace {
 
 // Our painted controls with their role, text and, where a handler listens,
 // the press action.
-class ControlAccessible : public QAccessibleWidget
-{
+class ControlAccessible : public QAccessibleWidget {
 public:
     explicit ControlAccessible(TControl *control)
         : QAccessibleWidget(control)
@@ -33,7 +32,7 @@ public:
 
     QStringList actionNames() const override
     {
-        return control()->isClickable() ? QStringList{pressAction()} : QStringList{};
+        return control()->isClickable() ? QStringList {pressAction()} : QStringList {};
     }
 
     void doAction(const QString &actionName) override
@@ -64,10 +63,7 @@ TControl::TControl(QAccessible::Role role, QWidget *parent)
     Q_UNUSED(factoryInstalled)
 }
 
-bool TControl::isClickable() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&TControl::clicked));
-}
+bool TControl::isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&TControl::clicked)); }
 
 void TControl::click()
 {

@@ -8,8 +8,7 @@
 // A windowless control of the layout. It takes every mouse press over it, so a
 // click never reaches the controls beneath, and reports a click (left button
 // pressed and released over it) whether or not anything listens.
-class TControl : public QWidget
-{
+class TControl : public QWidget {
     Q_OBJECT
 public:
     explicit TControl(QAccessible::Role role, QWidget *parent);

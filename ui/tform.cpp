@@ -84,7 +84,9 @@ QWidget *createControl(const ControlSpec &spec, QWidget *form)
 // Screen readers get a name for each tile from its place on the board.
 QString tileName(const QRect &geometry)
 {
-    return QStringLiteral("Políčko %1, %2").arg((geometry.top() - 40) / 88 + 1).arg(geometry.left() / 112 + 1);
+    return QStringLiteral("Políčko %1, %2")
+        .arg((geometry.top() - 40) / 88 + 1)
+        .arg(geometry.left() / 112 + 1);
 }
 
 } // namespace

@@ -10,8 +10,7 @@ namespace ui {
 
 // A window built from a stored layout: its own settings, then every control in
 // table order, so that later controls stand above earlier ones.
-class TForm : public QWidget
-{
+class TForm : public QWidget {
     Q_OBJECT
 public:
     explicit TForm(const Layout &layout, QWidget *parent = nullptr);
@@ -22,8 +21,7 @@ protected:
     void bindHandlers();
 
     // The control of the given name and type; anything else is a broken layout.
-    template<class T>
-    T *control(const char *name) const
+    template<class T> T *control(const char *name) const
     {
         auto *found = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         if (!found)

@@ -6,8 +6,7 @@
 
 // An opaque one-line text: its colour fills the whole rectangle, the caption
 // sits at the top left, and a self-sizing label follows its caption.
-class TLabel : public TControl
-{
+class TLabel : public TControl {
     Q_OBJECT
 public:
     explicit TLabel(QWidget *parent);

@@ -6,8 +6,7 @@
 
 // A rectangle with a one-pixel black outline on its outermost pixels and the
 // inside filled with its brush.
-class TShape : public TControl
-{
+class TShape : public TControl {
     Q_OBJECT
 public:
     explicit TShape(QWidget *parent);
