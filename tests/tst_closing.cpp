@@ -85,12 +85,12 @@ void ClosingTest::duringGame_data()
     QTest::addColumn<int>("penaltyCount"); // shows that the steps took effect
 
     QTest::newRow("at the start") << false << QStringList {} << 0;
-    QTest::newRow("during play") << false << QStringList { "Label3", "@113,60", "?Tropk" } << 3;
-    QTest::newRow("after a win") << false << QStringList { "Label26", "?Tropka" } << 1;
+    QTest::newRow("during play") << false << QStringList {"Label3", "@113,60", "?Tropk"} << 3;
+    QTest::newRow("after a win") << false << QStringList {"Label26", "?Tropka"} << 1;
     QTest::newRow("with the failure box open") << true << QStringList {} << 0;
     // The box leaves the window playable.
     QTest::newRow("with the failure box open, after a win")
-        << true << QStringList { "Label3", "?x", "?vunky" } << 2;
+        << true << QStringList {"Label3", "?x", "?vunky"} << 2;
 }
 
 void ClosingTest::duringGame()

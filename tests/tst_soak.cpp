@@ -40,37 +40,37 @@ struct Tile {
 };
 
 // In stacking order: where two tiles overlap, the later one is on top.
-constexpr std::array<Tile, 25> Tiles { {
-    { "Label3", 0, 0, Rule::Paid },
-    { "Label4", 3, 0, Rule::Paid },
-    { "Label5", 3, 1, Rule::Paid },
-    { "Label6", 1, 1, Rule::Paid },
-    { "Label7", 2, 0, Rule::Paid },
-    { "Label8", 4, 0, Rule::Paid },
-    { "Label9", 0, 1, Rule::Paid },
-    { "Label10", 2, 1, Rule::Paid },
-    { "Label11", 1, 0, Rule::Paid },
-    { "Label12", 2, 2, Rule::Paid },
-    { "Label13", 1, 2, Rule::Paid },
-    { "Label14", 0, 2, Rule::Free },
-    { "Label15", 4, 1, Rule::Paid },
-    { "Label16", 3, 3, Rule::Paid },
-    { "Label17", 2, 3, Rule::Paid },
-    { "Label18", 1, 3, Rule::Paid },
-    { "Label19", 0, 3, Rule::Paid },
-    { "Label20", 4, 2, Rule::Paid },
-    { "Label21", 3, 2, Rule::Paid },
-    { "Label22", 1, 4, Rule::Paid },
-    { "Label23", 0, 4, Rule::Paid },
-    { "Label24", 4, 3, Rule::Paid },
-    { "Label25", 3, 4, Rule::Paid },
-    { "Label26", 2, 4, Rule::PaidFrom24 },
-    { "Label27", 4, 4, Rule::Paid },
-} };
+constexpr std::array<Tile, 25> Tiles {{
+    {"Label3", 0, 0, Rule::Paid},
+    {"Label4", 3, 0, Rule::Paid},
+    {"Label5", 3, 1, Rule::Paid},
+    {"Label6", 1, 1, Rule::Paid},
+    {"Label7", 2, 0, Rule::Paid},
+    {"Label8", 4, 0, Rule::Paid},
+    {"Label9", 0, 1, Rule::Paid},
+    {"Label10", 2, 1, Rule::Paid},
+    {"Label11", 1, 0, Rule::Paid},
+    {"Label12", 2, 2, Rule::Paid},
+    {"Label13", 1, 2, Rule::Paid},
+    {"Label14", 0, 2, Rule::Free},
+    {"Label15", 4, 1, Rule::Paid},
+    {"Label16", 3, 3, Rule::Paid},
+    {"Label17", 2, 3, Rule::Paid},
+    {"Label18", 1, 3, Rule::Paid},
+    {"Label19", 0, 3, Rule::Paid},
+    {"Label20", 4, 2, Rule::Paid},
+    {"Label21", 3, 2, Rule::Paid},
+    {"Label22", 1, 4, Rule::Paid},
+    {"Label23", 0, 4, Rule::Paid},
+    {"Label24", 4, 3, Rule::Paid},
+    {"Label25", 3, 4, Rule::Paid},
+    {"Label26", 2, 4, Rule::PaidFrom24},
+    {"Label27", 4, 4, Rule::Paid},
+}};
 
 QRect tileRect(const Tile &tile)
 {
-    return { 112 * tile.column, 40 + 88 * tile.row, tile.column == 4 ? 153 : 115, 87 };
+    return {112 * tile.column, 40 + 88 * tile.row, tile.column == 4 ? 153 : 115, 87};
 }
 
 const QRect Edit1Rect(200, 8, 121, 28);
@@ -78,8 +78,8 @@ const QRect Button1Rect(320, 8, 75, 25);
 const QRect Shape1Rect(0, 40, 593, 441);
 const QSize DesignedSize(593, 477);
 
-const QStringList Answers { u"Tropka"_s, u"tropka"_s, u"Dorvan Žbonek"_s, u"Žbonek"_s, u"Dorvan"_s,
-    u"vunky"_s };
+const QStringList Answers {
+    u"Tropka"_s, u"tropka"_s, u"Dorvan Žbonek"_s, u"Žbonek"_s, u"Dorvan"_s, u"vunky"_s};
 
 // What a press lands on. Only the tiles with their handlers, the button and the
 // edit matter; everything else takes the press and does nothing with it.
@@ -128,14 +128,14 @@ struct Model {
         if (!QRect(QPoint(0, 0), clientSize).contains(p))
             return {};
         if (Button1Rect.contains(p))
-            return { Target::Button };
+            return {Target::Button};
         if (Edit1Rect.contains(p))
-            return { Target::Edit };
+            return {Target::Edit};
         if (won && (winMessageRect.contains(p) || Shape1Rect.contains(p)))
             return {};
         for (int i = int(Tiles.size()) - 1; i >= 0; --i)
             if (covered[i] && tileRect(Tiles[i]).contains(p))
-                return { Target::Tile, i };
+                return {Target::Tile, i};
         return {};
     }
 
@@ -151,8 +151,7 @@ struct Model {
         covered[i] = false;
         uncoveredAfterWin += won;
         switch (Tiles[i].rule) {
-        case Rule::Free:
-            return;
+        case Rule::Free: return;
         case Rule::Paid:
             raise();
             pointsLine = u"Máte %1 bodů."_s.arg(25 - penaltyCount);
@@ -304,24 +303,15 @@ QString quoted(const QString &text)
 QString keyText(const Key &k)
 {
     switch (k.key) {
-    case Qt::Key_Tab:
-        return u"Tab"_s;
-    case Qt::Key_Backtab:
-        return u"Shift+Tab"_s;
-    case Qt::Key_Space:
-        return u"Space"_s;
-    case Qt::Key_Return:
-        return u"Return"_s;
-    case Qt::Key_Enter:
-        return u"keypad-Enter"_s;
-    case Qt::Key_Escape:
-        return u"Escape"_s;
-    case Qt::Key_End:
-        return u"End"_s;
-    case Qt::Key_Backspace:
-        return u"Backspace"_s;
-    default:
-        break;
+    case Qt::Key_Tab: return u"Tab"_s;
+    case Qt::Key_Backtab: return u"Shift+Tab"_s;
+    case Qt::Key_Space: return u"Space"_s;
+    case Qt::Key_Return: return u"Return"_s;
+    case Qt::Key_Enter: return u"keypad-Enter"_s;
+    case Qt::Key_Escape: return u"Escape"_s;
+    case Qt::Key_End: return u"End"_s;
+    case Qt::Key_Backspace: return u"Backspace"_s;
+    default: break;
     }
     if (k.modifiers == Qt::ControlModifier)
         return u"Ctrl+"_s + QChar(char16_t(k.key));
@@ -427,32 +417,32 @@ struct CodePoints {
 // directions, combining marks, invisible format characters, characters beyond
 // the 16-bit range, and control characters and lone surrogate halves, which
 // the edit drops when they come from the keyboard.
-constexpr std::array<CodePoints, 17> Alphabet { {
-    { 0x20, 0x7e },
-    { 0xa0, 0xff },
-    { 0x100, 0x17f },
-    { 0x300, 0x36f },
-    { 0x3b1, 0x3c9 },
-    { 0x410, 0x44f },
-    { 0x5d0, 0x5ea },
-    { 0x627, 0x63a },
-    { 0x4e00, 0x4e80 },
-    { 0x200b, 0x200f },
-    { 0xe000, 0xe010 },
-    { 0xfeff, 0xfeff },
-    { 0x1f600, 0x1f64f },
-    { 0x20000, 0x20010 },
-    { 0x0, 0x1f },
-    { 0x7f, 0x9f },
-    { 0xd800, 0xdfff },
-} };
+constexpr std::array<CodePoints, 17> Alphabet {{
+    {0x20, 0x7e},
+    {0xa0, 0xff},
+    {0x100, 0x17f},
+    {0x300, 0x36f},
+    {0x3b1, 0x3c9},
+    {0x410, 0x44f},
+    {0x5d0, 0x5ea},
+    {0x627, 0x63a},
+    {0x4e00, 0x4e80},
+    {0x200b, 0x200f},
+    {0xe000, 0xe010},
+    {0xfeff, 0xfeff},
+    {0x1f600, 0x1f64f},
+    {0x20000, 0x20010},
+    {0x0, 0x1f},
+    {0x7f, 0x9f},
+    {0xd800, 0xdfff},
+}};
 constexpr std::size_t PasteableAlphabet = 14; // the first entries: no controls, no halves
 
-const QList<int> InterestingX { -1, 1, 31, 32, 111, 112, 113, 114, 115, 199, 200, 223, 224, 225, 226, 227,
-    319, 320, 321, 335, 336, 337, 338, 339, 394, 395, 447, 448, 449, 450, 451, 592, 593, 594, 596, 599, 600,
-    601, 640, 699, 700 };
-const QList<int> InterestingY { -1, 0, 1, 7, 8, 27, 28, 32, 33, 35, 36, 39, 40, 41, 126, 127, 128, 214, 215,
-    216, 239, 240, 272, 273, 274, 302, 303, 304, 390, 391, 392, 476, 477, 478, 479, 480, 481, 511, 512, 599 };
+const QList<int> InterestingX {-1, 1, 31, 32, 111, 112, 113, 114, 115, 199, 200, 223, 224, 225, 226, 227, 319,
+    320, 321, 335, 336, 337, 338, 339, 394, 395, 447, 448, 449, 450, 451, 592, 593, 594, 596, 599, 600, 601,
+    640, 699, 700};
+const QList<int> InterestingY {-1, 0, 1, 7, 8, 27, 28, 32, 33, 35, 36, 39, 40, 41, 126, 127, 128, 214, 215,
+    216, 239, 240, 272, 273, 274, 302, 303, 304, 390, 391, 392, 476, 477, 478, 479, 480, 481, 511, 512, 599};
 
 class Player {
 public:
@@ -469,12 +459,9 @@ public:
     std::int32_t startingCount()
     {
         switch (bounded(20)) {
-        case 0:
-            return bounded(1, 60);
-        case 1:
-            return std::numeric_limits<std::int32_t>::max() - bounded(30);
-        default:
-            return 0;
+        case 0: return bounded(1, 60);
+        case 1: return std::numeric_limits<std::int32_t>::max() - bounded(30);
+        default: return 0;
         }
     }
 
@@ -493,7 +480,7 @@ public:
     void newGame()
     {
         m_plan.clear();
-        m_rightAnswers = pick(QList<int> { 0, 0, 2, 6, 25 });
+        m_rightAnswers = pick(QList<int> {0, 0, 2, 6, 25});
     }
 
 private:
@@ -501,10 +488,10 @@ private:
     {
         const int roll = bounded(100);
         if (roll < 40)
-            m_plan.push_back(Click { point(model), Qt::LeftButton });
+            m_plan.push_back(Click {point(model), Qt::LeftButton});
         else if (roll < 43)
             m_plan.push_back(
-                Click { pointOutsideEdit(model), chance(50) ? Qt::RightButton : Qt::MiddleButton });
+                Click {pointOutsideEdit(model), chance(50) ? Qt::RightButton : Qt::MiddleButton});
         else if (roll < 53)
             m_plan.push_back(drag(model));
         else if (roll < 67)
@@ -518,9 +505,9 @@ private:
         else if (roll < 87)
             planPaste(model);
         else if (roll < 95)
-            m_plan.push_back(Keys { { singleKey(model) } });
+            m_plan.push_back(Keys {{singleKey(model)}});
         else
-            m_plan.push_back(Resize { windowSize(model) });
+            m_plan.push_back(Resize {windowSize(model)});
     }
 
     // Gets the focus into the edit, by mouse or keyboard, or now and then
@@ -530,74 +517,67 @@ private:
         if (!model.buttonHasFocus || chance(5))
             return;
         if (chance(50))
-            m_plan.push_back(Click { editPoint(), Qt::LeftButton });
+            m_plan.push_back(Click {editPoint(), Qt::LeftButton});
         else
-            m_plan.push_back(Keys {
-                { chance(50) ? Key { Qt::Key_Tab, {} } : Key { Qt::Key_Backtab, {}, Qt::ShiftModifier } } });
+            m_plan.push_back(
+                Keys {{chance(50) ? Key {Qt::Key_Tab, {}} : Key {Qt::Key_Backtab, {}, Qt::ShiftModifier}}});
     }
 
     // Makes the next typed text replace the entry, or follow it.
     Key cursorKey()
     {
-        return chance(70) ? Key { Qt::Key_A, u"\x01"_s, Qt::ControlModifier } : Key { Qt::Key_End, {} };
+        return chance(70) ? Key {Qt::Key_A, u"\x01"_s, Qt::ControlModifier} : Key {Qt::Key_End, {}};
     }
 
     void planGuess(const Model &model, bool byMouse)
     {
         focusEdit(model);
-        Keys typing { { cursorKey() } };
+        Keys typing {{cursorKey()}};
         if (chance(50))
-            typing.keys.push_back({ Qt::Key_Backspace, u"\b"_s });
+            typing.keys.push_back({Qt::Key_Backspace, u"\b"_s});
         for (const Key &k : typed(guessText()))
             typing.keys.push_back(k);
         m_plan.push_back(typing);
         if (byMouse) {
-            m_plan.push_back(Click { buttonPoint(), Qt::LeftButton });
+            m_plan.push_back(Click {buttonPoint(), Qt::LeftButton});
             return;
         }
-        const Qt::Key press = pickKey({ Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter });
-        m_plan.push_back(
-            Keys { { { Qt::Key_Tab, {} }, { press, press == Qt::Key_Space ? u" "_s : u"\r"_s } } });
+        const Qt::Key press = pickKey({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter});
+        m_plan.push_back(Keys {{{Qt::Key_Tab, {}}, {press, press == Qt::Key_Space ? u" "_s : u"\r"_s}}});
     }
 
     void planPressAgain(const Model &model)
     {
         if (model.buttonHasFocus && chance(50))
-            m_plan.push_back(Keys { { { Qt::Key_Space, u" "_s } } });
+            m_plan.push_back(Keys {{{Qt::Key_Space, u" "_s}}});
         else
-            m_plan.push_back(Click { buttonPoint(), Qt::LeftButton });
+            m_plan.push_back(Click {buttonPoint(), Qt::LeftButton});
     }
 
     void planTyping(const Model &model)
     {
         focusEdit(model);
-        Keys typing { { cursorKey() } };
+        Keys typing {{cursorKey()}};
         for (const Key &k : typed(guessText()))
             typing.keys.push_back(k);
         for (int i = bounded(3); i > 0; --i)
-            typing.keys.push_back({ Qt::Key_Backspace, u"\b"_s });
+            typing.keys.push_back({Qt::Key_Backspace, u"\b"_s});
         m_plan.push_back(typing);
     }
 
     void planPaste(const Model &model)
     {
         focusEdit(model);
-        m_plan.push_back(Keys { { cursorKey() } });
+        m_plan.push_back(Keys {{cursorKey()}});
         QString text;
         switch (bounded(3)) {
-        case 0:
-            text = guessText();
-            break;
-        case 1:
-            text = randomText(bounded(1000, 10000), PasteableAlphabet);
-            break;
-        case 2:
-            text = pick(Answers).repeated(bounded(200, 1500));
-            break;
+        case 0: text = guessText(); break;
+        case 1: text = randomText(bounded(1000, 10000), PasteableAlphabet); break;
+        case 2: text = pick(Answers).repeated(bounded(200, 1500)); break;
         }
         if (text.isEmpty())
             text = u"x"_s; // an empty clipboard pastes nothing at all
-        m_plan.push_back(Paste { text });
+        m_plan.push_back(Paste {text});
     }
 
     // Space types a blank into the edit, so not where its cursor is unknown.
@@ -605,21 +585,16 @@ private:
     {
         const bool blankAllowed = model.buttonHasFocus || model.cursor != Cursor::Unknown;
         Qt::Key key = pickKey(
-            { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape });
+            {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape});
         if (key == Qt::Key_Space && !blankAllowed)
             key = Qt::Key_Escape;
         switch (key) {
-        case Qt::Key_Space:
-            return { key, u" "_s };
+        case Qt::Key_Space: return {key, u" "_s};
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return { key, u"\r"_s };
-        case Qt::Key_Escape:
-            return { key, u"\x1b"_s };
-        case Qt::Key_Backtab:
-            return { key, {}, Qt::ShiftModifier };
-        default:
-            return { key, {} };
+        case Qt::Key_Enter: return {key, u"\r"_s};
+        case Qt::Key_Escape: return {key, u"\x1b"_s};
+        case Qt::Key_Backtab: return {key, {}, Qt::ShiftModifier};
+        default: return {key, {}};
         }
     }
 
@@ -640,7 +615,7 @@ private:
                 key = Qt::Key_Space;
             else if (printableAscii)
                 key = Qt::Key(QChar(c).toUpper().unicode());
-            keys.push_back({ key, one });
+            keys.push_back({key, one});
         }
         return keys;
     }
@@ -665,40 +640,20 @@ private:
         while (text == answer) {
             const int at = bounded(int(text.size()));
             switch (bounded(11)) {
-            case 0:
-                text[at] = text[at].isUpper() ? text[at].toLower() : text[at].toUpper();
-                break;
-            case 1:
-                text.insert(pick(QList<int> { 0, int(text.size()), at }), u' ');
-                break;
-            case 2:
-                text.remove(at, 1);
-                break;
-            case 3:
-                text.insert(at, text[at]);
-                break;
-            case 4:
-                text.replace(u"Ž"_s, pick(QStringList { u"Z"_s, u"Z\u030C"_s, u"ž"_s, u"Ż"_s }));
-                break;
-            case 5:
-                text.replace(u' ', pick(QStringList { u"  "_s, u"\u00A0"_s, u"\t"_s }));
-                break;
-            case 6:
-                text += randomText(1, PasteableAlphabet);
-                break;
-            case 7:
-                text = text.toUpper();
-                break;
-            case 8:
-                text += text;
-                break;
+            case 0: text[at] = text[at].isUpper() ? text[at].toLower() : text[at].toUpper(); break;
+            case 1: text.insert(pick(QList<int> {0, int(text.size()), at}), u' '); break;
+            case 2: text.remove(at, 1); break;
+            case 3: text.insert(at, text[at]); break;
+            case 4: text.replace(u"Ž"_s, pick(QStringList {u"Z"_s, u"Z\u030C"_s, u"ž"_s, u"Ż"_s})); break;
+            case 5: text.replace(u' ', pick(QStringList {u"  "_s, u"\u00A0"_s, u"\t"_s})); break;
+            case 6: text += randomText(1, PasteableAlphabet); break;
+            case 7: text = text.toUpper(); break;
+            case 8: text += text; break;
             case 9:
                 if (at + 1 < text.size())
                     std::swap(text[at], text[at + 1]);
                 break;
-            case 10:
-                text.insert(at, randomText(1, PasteableAlphabet));
-                break;
+            case 10: text.insert(at, randomText(1, PasteableAlphabet)); break;
             }
         }
         return text;
@@ -755,28 +710,20 @@ private:
         return p;
     }
 
-    QPoint editPoint() { return { bounded(Edit1Rect.left(), Button1Rect.left()), bounded(8, 36) }; }
-    QPoint buttonPoint() { return { bounded(320, 395), bounded(8, 33) }; }
+    QPoint editPoint() { return {bounded(Edit1Rect.left(), Button1Rect.left()), bounded(8, 36)}; }
+    QPoint buttonPoint() { return {bounded(320, 395), bounded(8, 33)}; }
 
     Action drag(const Model &model)
     {
-        Drag d { { pointOutsideEdit(model) } };
+        Drag d {{pointOutsideEdit(model)}};
         for (int i = bounded(3); i > 0; --i)
             d.path.push_back(point(model));
         QPoint to;
         switch (bounded(4)) {
-        case 0:
-            to = d.path.front() + QPoint(bounded(-12, 13), bounded(-12, 13));
-            break;
-        case 1:
-            to = QPoint(bounded(-200, -1), bounded(-50, 700));
-            break;
-        case 2:
-            to = QPoint(model.clientSize.width() + bounded(0, 60), bounded(0, 600));
-            break;
-        default:
-            to = point(model);
-            break;
+        case 0: to = d.path.front() + QPoint(bounded(-12, 13), bounded(-12, 13)); break;
+        case 1: to = QPoint(bounded(-200, -1), bounded(-50, 700)); break;
+        case 2: to = QPoint(model.clientSize.width() + bounded(0, 60), bounded(0, 600)); break;
+        default: to = point(model); break;
         }
         if (to.isNull())
             to = QPoint(1, 1);
@@ -787,14 +734,10 @@ private:
     QSize windowSize(const Model &model)
     {
         switch (bounded(model.won ? 5 : 4)) {
-        case 0:
-            return DesignedSize;
-        case 1:
-            return { bounded(150, 593), bounded(100, 477) };
-        case 2:
-            return { bounded(594, 900), bounded(478, 750) };
-        default:
-            return { 700, 600 };
+        case 0: return DesignedSize;
+        case 1: return {bounded(150, 593), bounded(100, 477)};
+        case 2: return {bounded(594, 900), bounded(478, 750)};
+        default: return {700, 600};
         }
     }
 
@@ -934,9 +877,9 @@ void SoakTest::playAgainstModel()
             history << u"#%1 %2"_s.arg(done).arg(std::visit(Describe {}, action));
             if (history.size() > 12)
                 history.removeFirst();
-            QVERIFY2(std::visit(Perform { game }, action),
+            QVERIFY2(std::visit(Perform {game}, action),
                 qPrintable(u"seed %1: %2 never took effect"_s.arg(seed).arg(history.back())));
-            std::visit(Apply { model }, action);
+            std::visit(Apply {model}, action);
             model.winMessageRect = window.winMessage->geometry();
 
             wrong = difference(game, window, model);
