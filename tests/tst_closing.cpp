@@ -7,10 +7,10 @@
 // moments that need a hand inside the process.
 
 #include "steps.h"
+#include "wmclose.h"
 
 #include <QMessageBox>
 #include <QTimer>
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -20,14 +20,7 @@ void sendDeleteWindow(WId window)
     Display *display = XOpenDisplay(nullptr);
     if (!display)
         qFatal("no X display");
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    sendDeleteWindow(display, static_cast<Window>(window));
     XCloseDisplay(display);
 }
 

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // xclose TITLE: asks the window of that title to close, as a window manager's
-// close button does (WM_DELETE_WINDOW), so the program ends on its own terms.
+// close button does.
 
-#include <X11/Xlib.h>
+#include "wmclose.h"
+
 #include <X11/Xutil.h>
 #include <cstdio>
 #include <cstring>
@@ -46,14 +47,7 @@ int main(int argc, char **argv)
         XCloseDisplay(display);
         return 1;
     }
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    sendDeleteWindow(display, window);
     XCloseDisplay(display);
     return 0;
 }
