@@ -66,37 +66,37 @@ void LayoutTest::builtFormMatchesTable_data()
 void LayoutTest::builtFormMatchesTable()
 {
     QFETCH(int, index);
-    const ui::ControlSpec &spec = ui::Form1Layout.controls[index];
+    const ui::ControlRow &row = ui::Form1Layout.controls[index];
     GameWindow game;
 
     const QList<QWidget *> stacking = controlsInStackingOrder(game.form.get());
     QCOMPARE(stacking.size(), int(ui::Form1Layout.controls.size()));
     QWidget *control = stacking[index];
-    QCOMPARE(control->objectName(), QLatin1String(spec.name));
-    QCOMPARE(control->metaObject()->className(), className(spec.kind));
-    QCOMPARE(control->isVisible(), spec.visible);
+    QCOMPARE(control->objectName(), QLatin1String(row.name));
+    QCOMPARE(control->metaObject()->className(), className(row.kind));
+    QCOMPARE(control->isVisible(), row.visible);
 
-    if (spec.sizing == ui::Sizing::Fixed) {
-        QCOMPARE(control->geometry(), spec.geometry);
+    if (row.sizing == ui::Sizing::Fixed) {
+        QCOMPARE(control->geometry(), row.geometry);
     } else {
         auto *label = qobject_cast<TLabel *>(control);
         const QFontMetrics metrics(label->font());
-        QCOMPARE(control->pos(), spec.geometry.topLeft());
+        QCOMPARE(control->pos(), row.geometry.topLeft());
         QCOMPARE(control->size(), QSize(metrics.horizontalAdvance(label->caption()), metrics.height()));
-        qInfo("%s measures %dx%d (designed %dx%d)", spec.name, control->width(), control->height(),
-            spec.geometry.width(), spec.geometry.height());
+        qInfo("%s measures %dx%d (designed %dx%d)", row.name, control->width(), control->height(),
+            row.geometry.width(), row.geometry.height());
     }
 
     if (auto *label = qobject_cast<TLabel *>(control))
-        QCOMPARE(label->caption(), spec.caption.toString());
-    if (spec.font != ui::FontKey::None)
-        QCOMPARE(control->font(), ui::font(spec.font));
+        QCOMPARE(label->caption(), row.caption.toString());
+    if (row.font != ui::FontKey::None)
+        QCOMPARE(control->font(), ui::font(row.font));
 
     // The button's binding shows in every guess the other suites make.
     if (auto *windowless = qobject_cast<TControl *>(control))
-        QCOMPARE(windowless->isClickable(), spec.handler != nullptr);
-    if (spec.handler)
-        QVERIFY(game.form->metaObject()->indexOfSlot(QByteArray(spec.handler) + "()") >= 0);
+        QCOMPARE(windowless->isClickable(), row.handler != nullptr);
+    if (row.handler)
+        QVERIFY(game.form->metaObject()->indexOfSlot(QByteArray(row.handler) + "()") >= 0);
 }
 
 void LayoutTest::boardIsFiveByFive()

@@ -11,7 +11,7 @@ constexpr QStringView EightBlanks = u"        ";
 // The board is five columns 112 apart and five rows 88 apart; tiles are 115 (in
 // the last column 153) by 87, so neighbours in a row overlap by three pixels and
 // a one-pixel line of the picture stays between rows.
-constexpr ControlSpec tile(const char *name, int left, int top, const char *handler)
+constexpr ControlRow tile(const char *name, int left, int top, const char *handler)
 {
     const bool lastColumn = left == 448;
     return {name, Kind::Label, QRect(left, top, lastColumn ? 153 : 115, 87),

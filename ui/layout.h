@@ -19,7 +19,7 @@ enum class Sizing {
     ToCaption, // follows its caption after every change, growing to the right
 };
 
-struct ControlSpec {
+struct ControlRow {
     const char *name;
     Kind kind;
     QRect geometry;
@@ -32,7 +32,7 @@ struct ControlSpec {
     const char *picture = nullptr; // resource path of an image's picture
 };
 
-struct FormSpec {
+struct FormSettings {
     QStringView title;
     QPoint topLeft;
     QSize clientSize;
@@ -44,8 +44,8 @@ struct FormSpec {
 // Controls in stacking order: a later row stands above an earlier one, and is
 // the one a click reaches where they overlap.
 struct Layout {
-    FormSpec form;
-    std::array<ControlSpec, 32> controls;
+    FormSettings form;
+    std::array<ControlRow, 32> controls;
 };
 
 extern const Layout Form1Layout;

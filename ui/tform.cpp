@@ -17,23 +17,23 @@
 namespace ui {
 namespace {
 
-QWidget *createLabel(const ControlSpec &spec, QWidget *form)
+QWidget *createLabel(const ControlRow &row, QWidget *form)
 {
     auto *label = new TLabel(form);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, textColour(spec.font));
+    palette.setColor(QPalette::WindowText, textColour(row.font));
     label->setPalette(palette);
-    label->setFont(font(spec.font));
-    label->setColor(fillColour(spec.fill));
-    label->setCaption(spec.caption.toString());
-    label->setAutoSize(spec.sizing == Sizing::ToCaption);
+    label->setFont(font(row.font));
+    label->setColor(fillColour(row.fill));
+    label->setCaption(row.caption.toString());
+    label->setAutoSize(row.sizing == Sizing::ToCaption);
     return label;
 }
 
-QWidget *createImage(const ControlSpec &spec, QWidget *form)
+QWidget *createImage(const ControlRow &row, QWidget *form)
 {
     auto *image = new TImage(form);
-    QFile picture(QString::fromLatin1(spec.picture));
+    QFile picture(QString::fromLatin1(row.picture));
     // A picture missing from the resources reads as empty, which fails to
     // decode and is reported like any broken picture.
     if (picture.open(QIODevice::ReadOnly))
@@ -41,42 +41,42 @@ QWidget *createImage(const ControlSpec &spec, QWidget *form)
     return image;
 }
 
-QWidget *createShape(const ControlSpec &spec, QWidget *form)
+QWidget *createShape(const ControlRow &row, QWidget *form)
 {
     auto *shape = new TShape(form);
-    shape->setBrushColor(fillColour(spec.fill));
+    shape->setBrushColor(fillColour(row.fill));
     return shape;
 }
 
-QWidget *createEdit(const ControlSpec &spec, QWidget *form)
+QWidget *createEdit(const ControlRow &row, QWidget *form)
 {
     auto *edit = new QLineEdit(form);
     edit->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, fillColour(spec.fill));
-    palette.setColor(QPalette::Text, textColour(spec.font));
+    palette.setColor(QPalette::Base, fillColour(row.fill));
+    palette.setColor(QPalette::Text, textColour(row.font));
     edit->setPalette(palette);
-    edit->setFont(font(spec.font));
+    edit->setFont(font(row.font));
     return edit;
 }
 
-QWidget *createButton(const ControlSpec &spec, QWidget *form)
+QWidget *createButton(const ControlRow &row, QWidget *form)
 {
-    auto *button = new QPushButton(spec.caption.toString(), form);
+    auto *button = new QPushButton(row.caption.toString(), form);
     // Space and Enter press the focused button; Enter in the edit does not.
     button->setAutoDefault(true);
-    button->setFont(font(spec.font));
+    button->setFont(font(row.font));
     return button;
 }
 
-QWidget *createControl(const ControlSpec &spec, QWidget *form)
+QWidget *createControl(const ControlRow &row, QWidget *form)
 {
-    switch (spec.kind) {
-    case Kind::Label: return createLabel(spec, form);
-    case Kind::Image: return createImage(spec, form);
-    case Kind::Shape: return createShape(spec, form);
-    case Kind::Edit: return createEdit(spec, form);
-    case Kind::Button: return createButton(spec, form);
+    switch (row.kind) {
+    case Kind::Label: return createLabel(row, form);
+    case Kind::Image: return createImage(row, form);
+    case Kind::Shape: return createShape(row, form);
+    case Kind::Edit: return createEdit(row, form);
+    case Kind::Button: return createButton(row, form);
     }
     Q_UNREACHABLE();
 }
@@ -95,7 +95,7 @@ TForm::TForm(const Layout &layout, QWidget *parent)
     : QWidget(parent)
     , m_layout(layout)
 {
-    const FormSpec &form = layout.form;
+    const FormSettings &form = layout.form;
     setWindowTitle(form.title.toString());
     setWindowIcon(QIcon(QString::fromLatin1(form.icon)));
     move(form.topLeft);
@@ -106,29 +106,29 @@ TForm::TForm(const Layout &layout, QWidget *parent)
     setAutoFillBackground(true);
     setFont(ui::font(form.font));
 
-    for (const ControlSpec &spec : layout.controls) {
-        QWidget *control = createControl(spec, this);
-        control->setObjectName(QLatin1String(spec.name));
-        control->move(spec.geometry.topLeft());
-        if (spec.sizing == Sizing::Fixed)
-            control->resize(spec.geometry.size());
-        if (spec.kind == Kind::Label && spec.handler && spec.caption.trimmed().isEmpty())
-            control->setAccessibleName(tileName(spec.geometry));
-        control->setVisible(spec.visible);
+    for (const ControlRow &row : layout.controls) {
+        QWidget *control = createControl(row, this);
+        control->setObjectName(QLatin1String(row.name));
+        control->move(row.geometry.topLeft());
+        if (row.sizing == Sizing::Fixed)
+            control->resize(row.geometry.size());
+        if (row.kind == Kind::Label && row.handler && row.caption.trimmed().isEmpty())
+            control->setAccessibleName(tileName(row.geometry));
+        control->setVisible(row.visible);
     }
 }
 
 void TForm::bindHandlers()
 {
     const QMetaObject *form = metaObject();
-    for (const ControlSpec &spec : m_layout.controls) {
-        if (!spec.handler)
+    for (const ControlRow &row : m_layout.controls) {
+        if (!row.handler)
             continue;
-        QWidget *control = findChild<QWidget *>(QLatin1String(spec.name), Qt::FindDirectChildrenOnly);
+        QWidget *control = findChild<QWidget *>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
         const int signal = control->metaObject()->indexOfSignal("clicked()");
-        const int slot = form->indexOfSlot(QByteArray(spec.handler) + "()");
+        const int slot = form->indexOfSlot(QByteArray(row.handler) + "()");
         if (signal < 0 || slot < 0)
-            qFatal("%s cannot be bound to a handler %s", spec.name, spec.handler);
+            qFatal("%s cannot be bound to a handler %s", row.name, row.handler);
         connect(control, control->metaObject()->method(signal), this, form->method(slot));
     }
 }
