@@ -7,8 +7,6 @@
 #include "game/guess.h"
 #include "game/tiles.h"
 
-#include <algorithm>
-
 TForm1::TForm1(game::PenaltyCount &penaltyCount, QWidget *parent)
     : ui::TForm(ui::Form1Layout, parent)
     , PenaltyCount(penaltyCount)
@@ -55,10 +53,7 @@ void TForm1::Label27Click() { uncoverTile(Label27); }
 
 void TForm1::Button1Click()
 {
-    // The entry is read afresh for every answer it is compared with.
-    const bool right = std::any_of(game::AcceptedAnswers.begin(), game::AcceptedAnswers.end(),
-        [this](QStringView answer) { return Edit1->text() == answer; });
-    if (!right) {
+    if (!game::isAccepted(Edit1->text())) {
         Label2->setCaption(game::wrongGuess(PenaltyCount));
         return;
     }

@@ -2,7 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/guess.h"
 
+#include <algorithm>
+#include <array>
+
 namespace game {
+namespace {
+
+constexpr std::array<QStringView, 6> AcceptedAnswers {
+    u"Tropka",
+    u"tropka",
+    u"Dorvan Žbonek",
+    u"Žbonek",
+    u"Dorvan",
+    u"vunky",
+};
+
+} // namespace
+
+bool isAccepted(QStringView guess)
+{
+    return std::find(AcceptedAnswers.begin(), AcceptedAnswers.end(), guess) != AcceptedAnswers.end();
+}
 
 // Both texts count down from 24, not 25: that is how the game has always
 // scored a guess.

@@ -6,20 +6,12 @@
 
 #include <QString>
 #include <QStringView>
-#include <array>
 
 namespace game {
 
-// A guess is right when the whole entry equals one of these, character for
+// Whether the whole entry equals one of the accepted answers, character for
 // character: case counts, blanks count, nothing is normalised.
-inline constexpr std::array<QStringView, 6> AcceptedAnswers {
-    u"Tropka",
-    u"tropka",
-    u"Dorvan Žbonek",
-    u"Žbonek",
-    u"Dorvan",
-    u"vunky",
-};
+bool isAccepted(QStringView guess);
 
 // A wrong guess costs a point; returns the new points line.
 QString wrongGuess(PenaltyCount &penaltyCount);
