@@ -49,7 +49,8 @@ TileRule tileRule(QStringView tileName)
 {
     const auto tile
         = std::find_if(Tiles.begin(), Tiles.end(), [tileName](const Tile &t) { return t.name == tileName; });
-    Q_ASSERT_X(tile != Tiles.end(), "tileRule", "not a tile");
+    if (tile == Tiles.end())
+        qFatal("No tile is named %s", qPrintable(tileName.toString()));
     return tile->rule;
 }
 

@@ -16,8 +16,8 @@ enum class TileRule {
     Free, // costs nothing and leaves the points line alone
 };
 
-// The rule of the tile with this layout name; a name that is no tile is a
-// programming error.
+// The rule of the tile with this layout name ("Label3" … "Label27"); any other
+// name is a programming error and stops the program, in every build.
 TileRule tileRule(QStringView tileName);
 
 // Applies the rule of an uncovered tile: the new points line, or nothing
