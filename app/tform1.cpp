@@ -21,7 +21,7 @@ TForm1::TForm1(game::PenaltyCount &penaltyCount, QWidget *parent)
 void TForm1::uncoverTile(TLabel *tile)
 {
     tile->hide();
-    if (const auto pointsLine = game::uncover(game::tileRule(tile->objectName()), PenaltyCount))
+    if (const auto pointsLine = game::payForTile(game::tileRule(tile->objectName()), PenaltyCount))
         Label2->setCaption(*pointsLine);
 }
 
@@ -54,7 +54,7 @@ void TForm1::Label27Click() { uncoverTile(Label27); }
 void TForm1::Button1Click()
 {
     if (!game::isAccepted(Edit1->text())) {
-        Label2->setCaption(game::wrongGuess(PenaltyCount));
+        Label2->setCaption(game::payForWrongGuess(PenaltyCount));
         return;
     }
     Label28->show();

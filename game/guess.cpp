@@ -26,7 +26,7 @@ bool isAccepted(QStringView guess)
 
 // Both texts count down from 24, not 25: that is how the game has always
 // scored a guess.
-QString wrongGuess(PenaltyCount &penaltyCount)
+QString payForWrongGuess(PenaltyCount &penaltyCount)
 {
     penaltyCount.raise();
     return QStringLiteral("Špatně. Máte %1 bodů").arg(24 - penaltyCount.value());

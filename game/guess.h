@@ -13,8 +13,8 @@ namespace game {
 // character: case counts, blanks count, nothing is normalised.
 bool isAccepted(QStringView guess);
 
-// A wrong guess costs a point; returns the new points line.
-QString wrongGuess(PenaltyCount &penaltyCount);
+// Charges a wrong guess a point, raising the counter; returns the new points line.
+QString payForWrongGuess(PenaltyCount &penaltyCount);
 
 // A right guess costs nothing; returns the win message.
 QString winMessage(const PenaltyCount &penaltyCount);

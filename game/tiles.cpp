@@ -39,7 +39,7 @@ constexpr std::array<Tile, 25> Tiles {{
     {u"Label23", TileRule::Paid},
     {u"Label24", TileRule::Paid},
     {u"Label25", TileRule::Paid},
-    {u"Label26", TileRule::PaidOneLower},
+    {u"Label26", TileRule::PaidShowsOneFewer},
     {u"Label27", TileRule::Paid},
 }};
 
@@ -54,7 +54,7 @@ TileRule tileRule(QStringView tileName)
     return tile->rule;
 }
 
-std::optional<QString> uncover(TileRule rule, PenaltyCount &penaltyCount)
+std::optional<QString> payForTile(TileRule rule, PenaltyCount &penaltyCount)
 {
     if (rule == TileRule::Free)
         return std::nullopt;

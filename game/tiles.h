@@ -12,7 +12,7 @@ namespace game {
 
 enum class TileRule {
     Paid, // costs a point; the points line counts down from 25
-    PaidOneLower, // costs a point; the points line counts down from 24
+    PaidShowsOneFewer, // costs a point, but the points line counts down from 24
     Free, // costs nothing and leaves the points line alone
 };
 
@@ -20,9 +20,9 @@ enum class TileRule {
 // name is a programming error and stops the program, in every build.
 TileRule tileRule(QStringView tileName);
 
-// Applies the rule of an uncovered tile: the new points line, or nothing
-// when the line stays as it is.
-std::optional<QString> uncover(TileRule rule, PenaltyCount &penaltyCount);
+// Charges an uncovered tile by its rule, raising the counter unless the tile
+// is free; returns the new points line, or nothing when the line stays as it is.
+std::optional<QString> payForTile(TileRule rule, PenaltyCount &penaltyCount);
 
 // "Máte n bodů." — the points line after a paid tile.
 QString pointsLine(std::int32_t points);

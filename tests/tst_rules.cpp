@@ -59,7 +59,7 @@ void RulesTest::tileRules_data()
     QTest::newRow("first in the table") << "Label3" << game::TileRule::Paid;
     QTest::newRow("last in the table") << "Label27" << game::TileRule::Paid;
     QTest::newRow("the free one") << "Label14" << game::TileRule::Free;
-    QTest::newRow("the one that counts from 24") << "Label26" << game::TileRule::PaidOneLower;
+    QTest::newRow("the one that counts from 24") << "Label26" << game::TileRule::PaidShowsOneFewer;
 }
 
 void RulesTest::tileRules()
