@@ -20,7 +20,10 @@ expect() {
 expect '"MAINICON" 14 /* RT_GROUP_ICON */'
 expect '1 VERSIONINFO'
 expect 'BLOCK "040504E2"'
+expect " FILEVERSION ${version//./, }, 0"
+expect " PRODUCTVERSION ${version//./, }, 0"
 expect "VALUE \"FileVersion\", \"$version\""
+expect "VALUE \"ProductVersion\", \"$version\""
 expect 'VALUE "OriginalFilename", "tajnovka.exe"'
 [ "$(grep '^LANGUAGE' "$out/back.rc" | sort -u)" = "LANGUAGE 5, 1" ] || { echo "FAIL: a resource is not Czech"; exit 1; }
 echo "windows rc: MAINICON and version $version, all Czech"
