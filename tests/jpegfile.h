@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The embedded picture's bytes, a walk over a JPEG's markers, and Debian's own
-// djpeg and cjpeg as an independent decoder and encoder.
+// The embedded picture's bytes, where a JPEG's segments lie (to patch broken
+// files from good ones), and Debian's own djpeg and cjpeg as an independent
+// decoder and encoder.
 
 #include <QBuffer>
 #include <QFile>
@@ -41,13 +42,13 @@ inline QList<Segment> segments(const QByteArray &jpeg)
             continue;
         }
         if (marker == 0xD8 || marker == 0xD9) {
-            list.append({ marker, at, {} });
+            list.append({marker, at, {}});
             if (marker == 0xD9)
                 break;
             continue;
         }
         const int length = byte(at) << 8 | byte(at + 1);
-        list.append({ marker, at + 2, jpeg.mid(at + 2, length - 2) });
+        list.append({marker, at + 2, jpeg.mid(at + 2, length - 2)});
         at += length;
         if (marker == 0xDA) {
             while (at + 1 < jpeg.size()
@@ -81,7 +82,7 @@ inline QByteArray runTool(const QString &program, const QStringList &arguments, 
 // settings: full size, RGB, no quantisation, fancy upsampling, islow DCT.
 inline QImage decodeWithDjpeg(const QByteArray &jpeg)
 {
-    return QImage::fromData(runTool(QStringLiteral("djpeg"), { QStringLiteral("-ppm") }, jpeg), "PPM")
+    return QImage::fromData(runTool(QStringLiteral("djpeg"), {QStringLiteral("-ppm")}, jpeg), "PPM")
         .convertToFormat(QImage::Format_RGB888);
 }
 

@@ -17,85 +17,108 @@
 
 namespace {
 
-// The properties of a JPEG's format, worded as the format table words them.
+// What libjpeg reports as it reads a JPEG. Its fields keep the header and
+// the first scan; its trace names every frame marker and table it reads in the
+// whole file, with the quantisation tables' precision, which no field keeps.
+struct Reader {
+    QStringList frames;
+    QStringList quantTables;
+    QStringList huffmanTables;
+};
+
+void noteTrace(j_common_ptr info, int)
+{
+    auto &reader = *static_cast<Reader *>(info->client_data);
+    const int *parameters = info->err->msg_parm.i;
+    switch (info->err->msg_code) {
+    case JTRC_SOF: reader.frames << QStringLiteral("SOF%1").arg(parameters[0] & 15); break;
+    case JTRC_DQT:
+        reader.quantTables << QStringLiteral("%1-bit #%2").arg(parameters[1] ? 16 : 8).arg(parameters[0]);
+        break;
+    case JTRC_DHT:
+        reader.huffmanTables
+            << QStringLiteral("%1%2").arg(parameters[0] & 0x10 ? "AC" : "DC").arg(parameters[0] & 15);
+        break;
+    default: break;
+    }
+}
+
+[[noreturn]] void failReading(j_common_ptr info)
+{
+    char message[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, message);
+    qFatal("libjpeg cannot read the picture: %s", message);
+}
+
+// The properties of a JPEG's format as libjpeg reads them to its end, worded
+// as the format table words them.
 QMap<QString, QString> describe(const QByteArray &jpeg)
 {
-    const QList<Segment> list = segments(jpeg);
+    Reader reader;
+    jpeg_error_mgr errors;
+    jpeg_decompress_struct info;
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = failReading;
+    errors.emit_message = noteTrace;
+    jpeg_create_decompress(&info);
+    info.client_data = &reader;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+        static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+
     QMap<QString, QString> facts;
-    QStringList frames, quantTables, huffmanTables;
-    int scans = 0;
-    QString structure;
-    for (const Segment &segment : list) {
-        const QByteArray &p = segment.payload;
-        const auto at = [&p](int i) { return int(uchar(p[i])); };
-        switch (segment.marker) {
-        case 0xE0:
-            if (p.startsWith(QByteArray("JFIF", 5)) && p.size() >= 12) {
-                facts["container"] = QStringLiteral("JFIF %1.%2").arg(at(5)).arg(at(6), 2, 10, QChar(u'0'));
-                const QString units[] = { "no units", "dpi", "dots per cm" };
-                facts["density"] = QStringLiteral("%1x%2 %3")
-                                       .arg(at(8) << 8 | at(9))
-                                       .arg(at(10) << 8 | at(11))
-                                       .arg(at(7) < 3 ? units[at(7)] : "?");
-            }
-            break;
-        case 0xDB:
-            for (int i = 0; i < p.size(); i += 1 + (at(i) >> 4 ? 128 : 64))
-                quantTables << QStringLiteral("%1-bit #%2").arg(at(i) >> 4 ? 16 : 8).arg(at(i) & 15);
-            break;
-        case 0xC4:
-            for (int i = 0; i < p.size();) {
-                huffmanTables << QStringLiteral("%1%2").arg(at(i) >> 4 ? "AC" : "DC").arg(at(i) & 15);
-                int symbols = 0;
-                for (int n = 1; n <= 16; ++n)
-                    symbols += at(i + n);
-                i += 17 + symbols;
-            }
-            break;
-        case 0xDA: {
-            ++scans;
-            QStringList components;
-            for (int c = 0; c < at(0); ++c)
-                components << QStringLiteral("%1 DC%2 AC%3")
-                                  .arg(at(1 + 2 * c))
-                                  .arg(at(2 + 2 * c) >> 4)
-                                  .arg(at(2 + 2 * c) & 15);
-            const int rest = 1 + 2 * at(0);
-            facts["scan"] = QStringLiteral("%1; coefficients %2-%3, Ah %4 Al %5")
-                                .arg(components.join(u", "))
-                                .arg(at(rest))
-                                .arg(at(rest + 1))
-                                .arg(at(rest + 2) >> 4)
-                                .arg(at(rest + 2) & 15);
-            break;
-        }
-        default:
-            // Start-of-frame markers are C0 to CF, except DHT (C4), JPG (C8) and DAC (CC).
-            if ((segment.marker & 0xF0) == 0xC0) {
-                frames << QStringLiteral("SOF%1").arg(segment.marker & 15);
-                facts["precision"] = QString::number(at(0));
-                facts["size"] = QStringLiteral("%1x%2").arg(at(3) << 8 | at(4)).arg(at(1) << 8 | at(2));
-                QStringList components;
-                for (int c = 0; c < at(5); ++c)
-                    components << QStringLiteral("%1 %2x%3 Q%4")
-                                      .arg(at(6 + 3 * c))
-                                      .arg(at(7 + 3 * c) >> 4)
-                                      .arg(at(7 + 3 * c) & 15)
-                                      .arg(at(8 + 3 * c));
-                facts["components"] = components.join(u", ");
-            }
-        }
+    if (info.saw_JFIF_marker) {
+        facts["container"] = QStringLiteral("JFIF %1.%2")
+                                 .arg(info.JFIF_major_version)
+                                 .arg(info.JFIF_minor_version, 2, 10, QChar(u'0'));
+        const QString units[] = {"no units", "dpi", "dots per cm"};
+        facts["density"] = QStringLiteral("%1x%2 %3")
+                               .arg(info.X_density)
+                               .arg(info.Y_density)
+                               .arg(info.density_unit < 3 ? units[info.density_unit] : "?");
     }
-    facts["frame"] = frames.join(u' ');
-    facts["quantisation tables"] = quantTables.join(u", ");
-    huffmanTables.sort();
-    facts["Huffman tables"] = huffmanTables.join(u", ");
-    facts["scans"] = QString::number(scans);
-    if (!list.isEmpty())
-        facts["first and last marker"] = QStringLiteral("%1 %2, %3 bytes after the last")
-                                             .arg(list.first().marker, 2, 16)
-                                             .arg(list.last().marker, 2, 16)
-                                             .arg(jpeg.size() - list.last().payloadAt);
+    facts["precision"] = QString::number(info.data_precision);
+    facts["size"] = QStringLiteral("%1x%2").arg(info.image_width).arg(info.image_height);
+    QStringList components;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info &component = info.comp_info[c];
+        components << QStringLiteral("%1 %2x%3 Q%4")
+                          .arg(component.component_id)
+                          .arg(component.h_samp_factor)
+                          .arg(component.v_samp_factor)
+                          .arg(component.quant_tbl_no);
+    }
+    facts["components"] = components.join(u", ");
+    QStringList scanned;
+    for (int c = 0; c < info.comps_in_scan; ++c)
+        scanned << QStringLiteral("%1 DC%2 AC%3")
+                       .arg(info.cur_comp_info[c]->component_id)
+                       .arg(info.cur_comp_info[c]->dc_tbl_no)
+                       .arg(info.cur_comp_info[c]->ac_tbl_no);
+    facts["scan"] = QStringLiteral("%1; coefficients %2-%3, Ah %4 Al %5")
+                        .arg(scanned.join(u", "))
+                        .arg(info.Ss)
+                        .arg(info.Se)
+                        .arg(info.Ah)
+                        .arg(info.Al);
+
+    // Every scan up to the end of the image, read but not decoded.
+    info.buffered_image = TRUE;
+    jpeg_start_decompress(&info);
+    while (jpeg_consume_input(&info) != JPEG_REACHED_EOI) { }
+    facts["scans"] = QString::number(info.input_scan_number);
+    facts["frame"] = reader.frames.join(u' ');
+    facts["quantisation tables"] = reader.quantTables.join(u", ");
+    reader.huffmanTables.sort();
+    facts["Huffman tables"] = reader.huffmanTables.join(u", ");
+    // libjpeg takes nothing but SOI first and stops right after EOI; a stream
+    // cut short ends where its data ends instead.
+    const auto after = qsizetype(info.src->bytes_in_buffer);
+    facts["first and last marker"] = QStringLiteral("%1 %2, %3 bytes after the last")
+                                         .arg(uchar(jpeg[1]), 2, 16)
+                                         .arg(uchar(jpeg[jpeg.size() - after - 1]), 2, 16)
+                                         .arg(after);
+    jpeg_destroy_decompress(&info);
     return facts;
 }
 
@@ -117,7 +140,7 @@ QByteArray smallProgressive(const QStringList &sampling = {})
 {
     QImage image(64, 64, QImage::Format_RGB888);
     image.fill(Qt::darkCyan);
-    return encodeWithCjpeg(image, QStringList { QStringLiteral("-progressive") } + sampling);
+    return encodeWithCjpeg(image, QStringList {QStringLiteral("-progressive")} + sampling);
 }
 
 // A small progressive file whose last scan comes again and again: libjpeg only
@@ -224,21 +247,20 @@ void JpegTest::brokenInput_data()
     QTest::newRow("start of image only") << QByteArray("\xFF\xD8") << QSize() << int(JERR_NO_IMAGE);
     QTest::newRow("not a JPEG") << QByteArray("GIF89a") << QSize() << int(JERR_NO_SOI);
     QTest::newRow("cut inside the header") << picture.left(400) << QSize() << int(JERR_SOF_NO_SOS);
-    QTest::newRow("12-bit samples") << withFrame(picture, 0xC0, 0, { 12 }) << QSize()
+    QTest::newRow("12-bit samples") << withFrame(picture, 0xC0, 0, {12}) << QSize()
                                     << int(JERR_BAD_PRECISION);
-    QTest::newRow("no rows") << withFrame(picture, 0xC0, 1, { 0, 0 }) << QSize() << int(JERR_EMPTY_IMAGE);
-    QTest::newRow("as wide as allowed")
-        << withFrame(picture, 0xC0, 3, { 0x10, 0x00 }) << QSize(4096, 768) << 0;
+    QTest::newRow("no rows") << withFrame(picture, 0xC0, 1, {0, 0}) << QSize() << int(JERR_EMPTY_IMAGE);
+    QTest::newRow("as wide as allowed") << withFrame(picture, 0xC0, 3, {0x10, 0x00}) << QSize(4096, 768) << 0;
     QTest::newRow("wider than allowed")
-        << withFrame(picture, 0xC0, 3, { 0x10, 0x01 }) << QSize() << int(JERR_IMAGE_TOO_BIG);
-    QTest::newRow("60000 x 60000") << withFrame(picture, 0xC0, 1, { 0xEA, 0x60, 0xEA, 0x60 }) << QSize()
+        << withFrame(picture, 0xC0, 3, {0x10, 0x01}) << QSize() << int(JERR_IMAGE_TOO_BIG);
+    QTest::newRow("60000 x 60000") << withFrame(picture, 0xC0, 1, {0xEA, 0x60, 0xEA, 0x60}) << QSize()
                                    << int(JERR_IMAGE_TOO_BIG);
     QTest::newRow("undefined quantisation table")
-        << withFrame(picture, 0xC0, 14, { 3 }) << designed << int(JERR_NO_QUANT_TABLE);
+        << withFrame(picture, 0xC0, 14, {3}) << designed << int(JERR_NO_QUANT_TABLE);
     // Progressive files keep every coefficient in libjpeg's memory.
     QTest::newRow("coefficients beyond the memory limit") << withFrame(
-        smallProgressive({ QStringLiteral("-sample"), QStringLiteral("1x1") }), 0xC2, 1,
-        { 0x10, 0x00, 0x10, 0x00 }) << QSize(4096, 4096) << int(JERR_NO_BACKING_STORE);
+        smallProgressive({QStringLiteral("-sample"), QStringLiteral("1x1")}), 0xC2, 1,
+        {0x10, 0x00, 0x10, 0x00}) << QSize(4096, 4096) << int(JERR_NO_BACKING_STORE);
     QTest::newRow("as many scans as allowed") << withScans(TJPEGImage::MaxScans) << QSize(64, 64) << 0;
     QTest::newRow("more scans than allowed")
         << withScans(TJPEGImage::MaxScans + 1) << QSize(64, 64) << TJPEGImage::TooManyScansCode;
