@@ -278,5 +278,5 @@ void JpegTest::brokenInput()
     QCOMPARE(picture.decodeCount(), headerSize.isEmpty() ? 0 : 1);
 }
 
-QTEST_MAIN(JpegTest)
+QTEST_GUILESS_MAIN(JpegTest)
 #include "tst_jpeg.moc"
