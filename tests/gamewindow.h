@@ -6,6 +6,7 @@
 // plays it: clicks and keys go to the QWindow at client coordinates.
 
 #include "app/tform1.h"
+#include "designed.h"
 #include "game/penaltycount.h"
 
 #include <QTest>
@@ -43,7 +44,7 @@ struct GameWindow {
     // Clicks the middle of the part of a control that the designed window shows.
     void clickOn(const char *name) const
     {
-        click(control(name)->geometry().intersected(QRect(0, 0, 593, 477)).center());
+        click(control(name)->geometry().intersected(QRect(QPoint(0, 0), designed::ClientSize)).center());
     }
 
     // Types into the entry box, replacing what was there, and presses the button.

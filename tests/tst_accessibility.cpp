@@ -69,7 +69,7 @@ void AccessibilityTest::everyControlIsAChildOfTheWindow()
 {
     GameWindow game;
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(game.form.get());
-    QCOMPARE(window->childCount(), 32);
+    QCOMPARE(window->childCount(), designed::ControlCount);
     QCOMPARE(window->child(0)->text(QAccessible::Name), QStringLiteral("Co je na obrázku?"));
 }
 

@@ -137,8 +137,7 @@ void GuessTest::winScreenPixels()
     GameWindow game;
     play(game, {"Label3", "Label27", "?Tropka"});
     const QImage shot = game.form->grab().toImage();
-    const QColor window(185, 209, 234);
-    const QColor maroon(128, 0, 0);
+    const int width = designed::ClientSize.width();
 
     // The outline along the top, left and right; the bottom lies below the window.
     for (const QPoint p :
@@ -147,21 +146,21 @@ void GuessTest::winScreenPixels()
     // Inside, the window's colour where the board was, uncovered tiles included.
     for (const QPoint p :
         {QPoint(1, 41), QPoint(300, 100), QPoint(50, 60), QPoint(591, 476), QPoint(500, 450)})
-        QCOMPARE(shot.pixelColor(p), window);
+        QCOMPARE(shot.pixelColor(p), designed::WindowColour);
     // No green tile shows anywhere on the board.
-    for (int y = 41; y < 477; ++y)
+    for (int y = 41; y < designed::ClientSize.height(); ++y)
         for (int x = 1; x < 592; ++x)
-            QVERIFY(shot.pixelColor(x, y) != QColor(0, 128, 0));
+            QVERIFY(shot.pixelColor(x, y) != designed::Green);
 
     // The message starts at (0, 240) in maroon and runs past the right edge.
     auto *message = game.control("Label28");
     QCOMPARE(message->pos(), QPoint(0, 240));
-    QVERIFY(message->width() > 593);
-    int leftmost = 593;
+    QVERIFY(message->width() > width);
+    int leftmost = width;
     int rightmost = -1;
     for (int y = 240; y < 240 + message->height(); ++y) {
-        for (int x = 0; x < 593; ++x) {
-            if (shot.pixelColor(x, y) == maroon) {
+        for (int x = 0; x < width; ++x) {
+            if (shot.pixelColor(x, y) == designed::Maroon) {
                 leftmost = std::min(leftmost, x);
                 rightmost = std::max(rightmost, x);
             }

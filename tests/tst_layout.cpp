@@ -3,26 +3,39 @@
 // The window as built: every control where the layout puts it, the window's own
 // settings, stacking, focus, and what stays put when captions or the window change.
 
+#include "designed.h"
 #include "gamewindow.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
+#include <QHash>
 #include <QScrollBar>
 
 namespace {
 
-const char *className(ui::Kind kind)
+// The colour that covers most of a control as painted: its fill, whatever is
+// drawn over it.
+QColor fillOf(QWidget *control)
 {
-    switch (kind) {
-    case ui::Kind::Label: return "TLabel";
-    case ui::Kind::Image: return "TImage";
-    case ui::Kind::Shape: return "TShape";
-    case ui::Kind::Edit: return "QLineEdit";
-    case ui::Kind::Button: return "QPushButton";
-    }
-    return "";
+    const QImage image = control->grab().toImage();
+    QHash<QRgb, int> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++pixels[image.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = pixels.cbegin(); it != pixels.cend(); ++it)
+        if (it.value() > pixels.value(most))
+            most = it.key();
+    return QColor(most);
+}
+
+// A font as the layout gives it: pixel size and style.
+QString sizeAndStyle(const QFont &font)
+{
+    return QString::number(font.pixelSize()) + (font.bold() ? " bold" : "")
+        + (font.italic() ? " italic" : "");
 }
 
 QList<QWidget *> controlsInStackingOrder(const QWidget *form)
@@ -58,45 +71,116 @@ private Q_SLOTS:
 
 void LayoutTest::builtFormMatchesTable_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(ui::Form1Layout.controls.size()); ++i)
-        QTest::newRow(ui::Form1Layout.controls[i].name) << i;
+    QTest::addColumn<int>("index"); // in stacking order
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry"); // as designed; self-sizing labels keep only the place
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("fill"); // invalid where the picture or the platform fills it
+    QTest::addColumn<QString>("font"); // empty for none
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("handler"); // empty for none
+
+    int index = 0;
+    const auto row = [&index](const char *name) -> QTestData & { return QTest::newRow(name) << index++; };
+    const QString six(6, u' ');
+    const QString eight(8, u' ');
+    const QColor window = designed::WindowColour;
+    const QColor green = designed::Green;
+    const QColor none;
+    const QString w = QStringLiteral("16 bold");
+    const QString t = QStringLiteral("69 bold");
+    const QString b = QStringLiteral("13 bold");
+    const QString m = QStringLiteral("29 bold italic");
+
+    // clang-format off
+    row("Label1")  << "TLabel" << QRect(32, 8, 150, 20) << "Co je na obrázku?" << window << w << true << "";
+    row("Label2")  << "TLabel" << QRect(416, 8, 74, 20) << "Body: 25" << window << w << true << "";
+    row("Image1")  << "TImage" << QRect(-40, 40, 641, 473) << "" << none << "" << true << "";
+    row("Label3")  << "TLabel" << QRect(0, 40, 115, 87)    << six << green << t << true << "Label3Click";
+    row("Label4")  << "TLabel" << QRect(336, 40, 115, 87)  << six << green << t << true << "Label4Click";
+    row("Label5")  << "TLabel" << QRect(336, 128, 115, 87) << six << green << t << true << "Label5Click";
+    row("Label6")  << "TLabel" << QRect(112, 128, 115, 87) << six << green << t << true << "Label6Click";
+    row("Label7")  << "TLabel" << QRect(224, 40, 115, 87)  << six << green << t << true << "Label7Click";
+    row("Label8")  << "TLabel" << QRect(448, 40, 153, 87)  << eight << green << t << true << "Label8Click";
+    row("Label9")  << "TLabel" << QRect(0, 128, 115, 87)   << six << green << t << true << "Label9Click";
+    row("Label10") << "TLabel" << QRect(224, 128, 115, 87) << six << green << t << true << "Label10Click";
+    row("Label11") << "TLabel" << QRect(112, 40, 115, 87)  << six << green << t << true << "Label11Click";
+    row("Label12") << "TLabel" << QRect(224, 216, 115, 87) << six << green << t << true << "Label12Click";
+    row("Label13") << "TLabel" << QRect(112, 216, 115, 87) << six << green << t << true << "Label13Click";
+    row("Label14") << "TLabel" << QRect(0, 216, 115, 87)   << six << green << t << true << "Label14Click";
+    row("Label15") << "TLabel" << QRect(448, 128, 153, 87) << eight << green << t << true << "Label15Click";
+    row("Label16") << "TLabel" << QRect(336, 304, 115, 87) << six << green << t << true << "Label16Click";
+    row("Label17") << "TLabel" << QRect(224, 304, 115, 87) << six << green << t << true << "Label17Click";
+    row("Label18") << "TLabel" << QRect(112, 304, 115, 87) << six << green << t << true << "Label18Click";
+    row("Label19") << "TLabel" << QRect(0, 304, 115, 87)   << six << green << t << true << "Label19Click";
+    row("Label20") << "TLabel" << QRect(448, 216, 153, 87) << eight << green << t << true << "Label20Click";
+    row("Label21") << "TLabel" << QRect(336, 216, 115, 87) << six << green << t << true << "Label21Click";
+    row("Label22") << "TLabel" << QRect(112, 392, 115, 87) << six << green << t << true << "Label22Click";
+    row("Label23") << "TLabel" << QRect(0, 392, 115, 87)   << six << green << t << true << "Label23Click";
+    row("Label24") << "TLabel" << QRect(448, 304, 153, 87) << eight << green << t << true << "Label24Click";
+    row("Label25") << "TLabel" << QRect(336, 392, 115, 87) << six << green << t << true << "Label25Click";
+    row("Label26") << "TLabel" << QRect(224, 392, 115, 87) << six << green << t << true << "Label26Click";
+    row("Label27") << "TLabel" << QRect(448, 392, 153, 87) << eight << green << t << true << "Label27Click";
+    row("Shape1")  << "TShape" << QRect(0, 40, 593, 441) << "" << window << "" << false << "";
+    row("Label28") << "TLabel" << QRect(0, 240, 51, 33) << "ě,ů" << window << m << false << "";
+    row("Edit1")   << "QLineEdit" << QRect(200, 8, 121, 28) << "" << designed::SkyBlue << w << true << "";
+    row("Button1") << "QPushButton" << QRect(320, 8, 75, 25) << "Ou Gey" << none << b << true
+                   << "Button1Click";
+    // clang-format on
 }
 
 void LayoutTest::builtFormMatchesTable()
 {
     QFETCH(int, index);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(QColor, fill);
+    QFETCH(QString, font);
+    QFETCH(bool, visible);
+    QFETCH(QString, handler);
     const ui::ControlRow &row = ui::Form1Layout.controls[index];
     GameWindow game;
 
     const QList<QWidget *> stacking = controlsInStackingOrder(game.form.get());
-    QCOMPARE(stacking.size(), int(ui::Form1Layout.controls.size()));
+    QCOMPARE(stacking.size(), designed::ControlCount);
     QWidget *control = stacking[index];
-    QCOMPARE(control->objectName(), QLatin1String(row.name));
-    QCOMPARE(control->metaObject()->className(), className(row.kind));
-    QCOMPARE(control->isVisible(), row.visible);
+    QCOMPARE(control->objectName(), QLatin1String(QTest::currentDataTag()));
+    QCOMPARE(control->metaObject()->className(), kind);
+    QCOMPARE(control->isVisible(), visible);
 
+    // The designed size of a self-sizing label gives way to its caption's.
+    QCOMPARE(row.geometry, geometry);
     if (row.sizing == ui::Sizing::Fixed) {
-        QCOMPARE(control->geometry(), row.geometry);
+        QCOMPARE(control->geometry(), geometry);
     } else {
         auto *label = qobject_cast<TLabel *>(control);
         const QFontMetrics metrics(label->font());
-        QCOMPARE(control->pos(), row.geometry.topLeft());
+        QCOMPARE(control->pos(), geometry.topLeft());
         QCOMPARE(control->size(), QSize(metrics.horizontalAdvance(label->caption()), metrics.height()));
         qInfo("%s measures %dx%d (designed %dx%d)", row.name, control->width(), control->height(),
-            row.geometry.width(), row.geometry.height());
+            geometry.width(), geometry.height());
     }
 
     if (auto *label = qobject_cast<TLabel *>(control))
-        QCOMPARE(label->caption(), row.caption.toString());
+        QCOMPARE(label->caption(), caption);
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        QCOMPARE(edit->text(), caption);
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), caption);
+    if (fill.isValid())
+        QCOMPARE(fillOf(control), fill);
     if (row.font != ui::FontKey::None)
         QCOMPARE(control->font(), ui::font(row.font));
+    if (!font.isEmpty())
+        QCOMPARE(sizeAndStyle(control->font()), font);
 
     // The button's binding shows in every guess the other suites make.
+    QCOMPARE(QLatin1String(row.handler), handler);
     if (auto *windowless = qobject_cast<TControl *>(control))
-        QCOMPARE(windowless->isClickable(), row.handler != nullptr);
-    if (row.handler)
-        QVERIFY(game.form->metaObject()->indexOfSlot(QByteArray(row.handler) + "()") >= 0);
+        QCOMPARE(windowless->isClickable(), !handler.isEmpty());
+    if (!handler.isEmpty())
+        QVERIFY(game.form->metaObject()->indexOfSlot(qPrintable(handler + "()")) >= 0);
 }
 
 void LayoutTest::boardIsFiveByFive()
@@ -116,9 +200,9 @@ void LayoutTest::windowSettings()
     GameWindow game;
     QWidget *form = game.form.get();
     QCOMPARE(form->windowTitle(), QStringLiteral("Tajnovka"));
-    QCOMPARE(form->size(), QSize(593, 477));
+    QCOMPARE(form->size(), designed::ClientSize);
     QCOMPARE(form->pos(), QPoint(185, 38));
-    QCOMPARE(form->palette().color(QPalette::Window), QColor(185, 209, 234));
+    QCOMPARE(form->palette().color(QPalette::Window), designed::WindowColour);
     QVERIFY(form->autoFillBackground());
     QCOMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
     QCOMPARE(form->font(), ui::font(ui::FontKey::W));

@@ -20,8 +20,8 @@
 namespace {
 
 const QRect Image1Rect(-40, 40, 641, 473);
-const QRgb Green = qRgb(0, 128, 0);
-const QRgb WindowColour = qRgb(185, 209, 234);
+const QRgb Green = designed::Green.rgb();
+const QRgb WindowColour = designed::WindowColour.rgb();
 
 // What the window holds now, read back from its backing store rather than
 // painted afresh, so that it shows what the partial repaints left there.
@@ -147,13 +147,12 @@ void PictureTest::uncoveredPicture_data()
     QStringList backwards = readingOrder;
     std::reverse(backwards.begin(), backwards.end());
 
-    const QSize designed(593, 477);
     const QSize enlarged(700, 600);
-    QTest::newRow("at start, only the lines between rows") << designed << QStringList();
+    QTest::newRow("at start, only the lines between rows") << designed::ClientSize << QStringList();
     // Column 5 runs past x = 592 and row 5 past y = 476: both are cut there.
-    QTest::newRow("every tile in reading order") << designed << readingOrder;
+    QTest::newRow("every tile in reading order") << designed::ClientSize << readingOrder;
     // Neighbours overlap by 3 pixels: this order uncovers the lower one first.
-    QTest::newRow("every tile in table order") << designed << tableOrder;
+    QTest::newRow("every tile in table order") << designed::ClientSize << tableOrder;
     QTest::newRow("enlarged, at start: a band below the board") << enlarged << QStringList();
     QTest::newRow("enlarged, every tile from the last") << enlarged << backwards;
 }
@@ -179,12 +178,12 @@ void PictureTest::repaintsOnlyTheUncoveredPart_data()
     // Exactly what a player newly sees: where a tile overlapped its neighbour,
     // the neighbour now shows and the picture is not painted there.
     QTest::newRow("first column, its neighbour's edge shows")
-        << QStringList { "Label9" } << QRect(0, 128, 112, 87);
-    QTest::newRow("last column, cut at the right") << QStringList { "Label15" } << QRect(451, 128, 142, 87);
+        << QStringList {"Label9"} << QRect(0, 128, 112, 87);
+    QTest::newRow("last column, cut at the right") << QStringList {"Label15"} << QRect(451, 128, 142, 87);
     QTest::newRow("last corner, cut at the right and bottom")
-        << QStringList { "Label27" } << QRect(451, 392, 142, 85);
+        << QStringList {"Label27"} << QRect(451, 392, 142, 85);
     QTest::newRow("the neighbour gone first, the whole tile")
-        << QStringList { "Label6", "Label9" } << QRect(0, 128, 115, 87);
+        << QStringList {"Label6", "Label9"} << QRect(0, 128, 115, 87);
 }
 
 void PictureTest::repaintsOnlyTheUncoveredPart()

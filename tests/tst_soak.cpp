@@ -76,7 +76,7 @@ QRect tileRect(const Tile &tile)
 const QRect Edit1Rect(200, 8, 121, 28);
 const QRect Button1Rect(320, 8, 75, 25);
 const QRect Shape1Rect(0, 40, 593, 441);
-const QSize DesignedSize(593, 477);
+const QSize DesignedSize = designed::ClientSize;
 
 const QStringList Answers {
     u"Tropka"_s, u"tropka"_s, u"Dorvan Žbonek"_s, u"Žbonek"_s, u"Dorvan"_s, u"vunky"_s};
