@@ -5,9 +5,10 @@
 #include <QAccessible>
 #include <QWidget>
 
-// A windowless control of the layout. It takes every mouse press over it, so a
-// click never reaches the controls beneath, and reports a click (left button
-// pressed and released over it) whether or not anything listens.
+// A windowless control of the layout. Qt hands a press to the topmost control
+// under the pointer only; this one accepts it, so it never goes on to the
+// parent, the window. It reports a click (left button pressed and released
+// over it) whether or not anything listens.
 class TControl : public QWidget {
     Q_OBJECT
 public:
