@@ -3,6 +3,7 @@
 // Guessing: which texts win, what a guess costs, the win screen, and the keys
 // that press the button.
 
+#include "guesses.h"
 #include "steps.h"
 
 class GuessTest : public QObject {
@@ -23,31 +24,7 @@ const QString Win24 = QStringLiteral("Výborně. Je to Tropka! Máte 24 bodů!")
 const QString Start = QStringLiteral("Body: 25");
 } // namespace
 
-void GuessTest::firstGuess_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("right");
-
-    QTest::newRow("Tropka") << "Tropka" << true;
-    QTest::newRow("tropka") << "tropka" << true;
-    QTest::newRow("Dorvan Žbonek") << "Dorvan Žbonek" << true;
-    QTest::newRow("Žbonek") << "Žbonek" << true;
-    QTest::newRow("Dorvan") << "Dorvan" << true;
-    QTest::newRow("vunky") << "vunky" << true;
-
-    QTest::newRow("capitals") << "TROPKA" << false;
-    QTest::newRow("blank before") << " Tropka" << false;
-    QTest::newRow("blank after") << "Tropka " << false;
-    QTest::newRow("two blanks between") << "Dorvan  Žbonek" << false;
-    QTest::newRow("part of an answer") << "Tropk" << false;
-    QTest::newRow("an answer and more") << "Tropkaa" << false;
-    QTest::newRow("without the háček") << "Zbonek" << false;
-    QTest::newRow("háček as a combining mark") << QStringLiteral("Z\u030Cbonek") << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("100,000 characters") << QStringLiteral("Tropka").repeated(16667).left(100000) << false;
-    QTest::newRow("letter outside Central European") << QStringLiteral("Tropk\u00E0") << false;
-    QTest::newRow("emoji") << QStringLiteral("Tropka\U0001F600") << false;
-}
+void GuessTest::firstGuess_data() { addGuesses(); }
 
 void GuessTest::firstGuess()
 {
