@@ -38,6 +38,10 @@ void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
+    // Blanks leave no ink; laying them out would only load the font. The tiles'
+    // captions are all blanks.
+    if (m_caption.trimmed().isEmpty())
+        return;
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
 }
