@@ -79,7 +79,10 @@ void LayoutTest::builtFormMatchesTable()
     if (row.sizing == ui::Sizing::Fixed) {
         QCOMPARE(control->geometry(), row.geometry);
     } else {
+        // A self-sizing label takes its caption's size once it shows; one
+        // hidden at start is shown for it.
         auto *label = qobject_cast<TLabel *>(control);
+        label->show();
         const QFontMetrics metrics(label->font());
         QCOMPARE(control->pos(), row.geometry.topLeft());
         QCOMPARE(control->size(), QSize(metrics.horizontalAdvance(label->caption()), metrics.height()));
