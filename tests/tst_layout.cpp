@@ -123,7 +123,8 @@ void LayoutTest::windowSettings()
     QCOMPARE(form->pos(), QPoint(185, 38));
     QCOMPARE(form->palette().color(QPalette::Window), QColor(185, 209, 234));
     QVERIFY(form->autoFillBackground());
-    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
+    // The icon follows the first frame.
+    QTRY_COMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
     QCOMPARE(form->font(), ui::font(ui::FontKey::W));
     QVERIFY(form->findChildren<QScrollBar *>().isEmpty());
     QVERIFY(form->findChildren<QAbstractScrollArea *>().isEmpty());
