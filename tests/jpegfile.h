@@ -41,13 +41,13 @@ inline QList<Segment> segments(const QByteArray &jpeg)
             continue;
         }
         if (marker == 0xD8 || marker == 0xD9) {
-            list.append({ marker, at, {} });
+            list.append({marker, at, {}});
             if (marker == 0xD9)
                 break;
             continue;
         }
         const int length = byte(at) << 8 | byte(at + 1);
-        list.append({ marker, at + 2, jpeg.mid(at + 2, length - 2) });
+        list.append({marker, at + 2, jpeg.mid(at + 2, length - 2)});
         at += length;
         if (marker == 0xDA) {
             while (at + 1 < jpeg.size()
@@ -66,6 +66,15 @@ inline const Segment &firstSegment(const QList<Segment> &list, uchar marker)
     qFatal("no marker 0x%02X", marker);
 }
 
+// jpeg with a second scan header before its end: libjpeg reads all of the one
+// scan first, and fails only once it meets the other, after the last row.
+inline QByteArray withSecondScan(const QByteArray &jpeg)
+{
+    const Segment &scan = firstSegment(segments(jpeg), 0xDA);
+    const QByteArray scanHeader = jpeg.mid(scan.payloadAt - 4, scan.payload.size() + 4);
+    return jpeg.left(jpeg.size() - 2) + scanHeader + jpeg.right(2);
+}
+
 inline QByteArray runTool(const QString &program, const QStringList &arguments, const QByteArray &input)
 {
     QProcess process;
@@ -81,7 +90,7 @@ inline QByteArray runTool(const QString &program, const QStringList &arguments, 
 // settings: full size, RGB, no quantisation, fancy upsampling, islow DCT.
 inline QImage decodeWithDjpeg(const QByteArray &jpeg)
 {
-    return QImage::fromData(runTool(QStringLiteral("djpeg"), { QStringLiteral("-ppm") }, jpeg), "PPM")
+    return QImage::fromData(runTool(QStringLiteral("djpeg"), {QStringLiteral("-ppm")}, jpeg), "PPM")
         .convertToFormat(QImage::Format_RGB888);
 }
 

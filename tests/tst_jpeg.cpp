@@ -32,7 +32,7 @@ QMap<QString, QString> describe(const QByteArray &jpeg)
         case 0xE0:
             if (p.startsWith(QByteArray("JFIF", 5)) && p.size() >= 12) {
                 facts["container"] = QStringLiteral("JFIF %1.%2").arg(at(5)).arg(at(6), 2, 10, QChar(u'0'));
-                const QString units[] = { "no units", "dpi", "dots per cm" };
+                const QString units[] = {"no units", "dpi", "dots per cm"};
                 facts["density"] = QStringLiteral("%1x%2 %3")
                                        .arg(at(8) << 8 | at(9))
                                        .arg(at(10) << 8 | at(11))
@@ -117,7 +117,7 @@ QByteArray smallProgressive(const QStringList &sampling = {})
 {
     QImage image(64, 64, QImage::Format_RGB888);
     image.fill(Qt::darkCyan);
-    return encodeWithCjpeg(image, QStringList { QStringLiteral("-progressive") } + sampling);
+    return encodeWithCjpeg(image, QStringList {QStringLiteral("-progressive")} + sampling);
 }
 
 // A small progressive file whose last scan comes again and again: libjpeg only
@@ -147,6 +147,10 @@ private Q_SLOTS:
     void embeddedFormat();
     void decodesLikeDjpeg_data();
     void decodesLikeDjpeg();
+    void decodesPartLikeDjpeg_data();
+    void decodesPartLikeDjpeg();
+    void partFailsAsWhole_data();
+    void partFailsAsWhole();
     void brokenInput_data();
     void brokenInput();
 };
@@ -211,6 +215,69 @@ void JpegTest::decodesLikeDjpeg()
     QVERIFY(bitmap == decodeWithDjpeg(jpeg));
 }
 
+void JpegTest::decodesPartLikeDjpeg_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QRect>("part");
+
+    const QByteArray picture = embeddedPicture();
+    // Picture columns 40 to 640 and rows 0 to 472: all the window ever shows.
+    const QRect window(40, 0, 601, 473);
+    QTest::newRow("the window's part") << picture << window;
+    // Blocks are 16 pixels wide in 4:2:0, and colour is smoothed across them.
+    QTest::newRow("off the block grid") << picture << QRect(45, 17, 301, 100);
+    QTest::newRow("the bottom-right corner") << picture << QRect(1000, 700, 24, 68);
+    QTest::newRow("reaching past the picture") << picture << QRect(900, 600, 500, 500);
+    const QByteArray h4 = encodeWithCjpeg(
+        decodeWithDjpeg(picture).copy(0, 0, 200, 64), {QStringLiteral("-sample"), QStringLiteral("4x1")});
+    QTest::newRow("4:1:1, off the block grid") << h4 << QRect(37, 5, 101, 20);
+    QTest::newRow("4:1:1, on the block grid") << h4 << QRect(32, 0, 64, 64);
+    QTest::newRow("on the block grid") << picture << QRect(32, 0, 64, 64);
+    QTest::newRow("cut off below the part") << picture.left(picture.size() * 3 / 4) << window;
+    QTest::newRow("nothing of it in the part") << picture << QRect(2000, 0, 10, 10);
+}
+
+void JpegTest::decodesPartLikeDjpeg()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QRect, part);
+    TJPEGImage picture(jpeg);
+    const QImage bitmap = picture.bitmap(part);
+    QCOMPARE(picture.errorString(), QString());
+    QCOMPARE(picture.decodeCount(), 1);
+    QCOMPARE(bitmap.format(), QImage::Format_RGB888);
+    const QRect whole(QPoint(0, 0), picture.size());
+    const QRect shown = part.intersects(whole) ? part & whole : whole;
+    QVERIFY(QRect(bitmap.offset(), bitmap.size()).contains(shown));
+    QVERIFY(bitmap.copy(shown.translated(-bitmap.offset())) == decodeWithDjpeg(jpeg).copy(shown));
+}
+
+void JpegTest::partFailsAsWhole_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<int>("code");
+
+    const QByteArray picture = embeddedPicture();
+    QTest::newRow("before the first row") << withFrame(picture, 0xC0, 14, {3}) << int(JERR_NO_QUANT_TABLE);
+    QTest::newRow("after the last row") << withSecondScan(picture) << int(JERR_EOI_EXPECTED);
+}
+
+// Damage the window never shows still fails the picture, as it does when the
+// whole picture is decoded.
+void JpegTest::partFailsAsWhole()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(int, code);
+    TJPEGImage whole(jpeg);
+    QVERIFY(whole.bitmap().isNull());
+    QCOMPARE(whole.errorString(), jpegError(code));
+
+    TJPEGImage part(jpeg);
+    QVERIFY(part.bitmap(QRect(40, 0, 601, 473)).isNull());
+    QCOMPARE(part.errorString(), jpegError(code));
+    QCOMPARE(part.decodeCount(), 1);
+}
+
 void JpegTest::brokenInput_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
@@ -224,21 +291,20 @@ void JpegTest::brokenInput_data()
     QTest::newRow("start of image only") << QByteArray("\xFF\xD8") << QSize() << int(JERR_NO_IMAGE);
     QTest::newRow("not a JPEG") << QByteArray("GIF89a") << QSize() << int(JERR_NO_SOI);
     QTest::newRow("cut inside the header") << picture.left(400) << QSize() << int(JERR_SOF_NO_SOS);
-    QTest::newRow("12-bit samples") << withFrame(picture, 0xC0, 0, { 12 }) << QSize()
+    QTest::newRow("12-bit samples") << withFrame(picture, 0xC0, 0, {12}) << QSize()
                                     << int(JERR_BAD_PRECISION);
-    QTest::newRow("no rows") << withFrame(picture, 0xC0, 1, { 0, 0 }) << QSize() << int(JERR_EMPTY_IMAGE);
-    QTest::newRow("as wide as allowed")
-        << withFrame(picture, 0xC0, 3, { 0x10, 0x00 }) << QSize(4096, 768) << 0;
+    QTest::newRow("no rows") << withFrame(picture, 0xC0, 1, {0, 0}) << QSize() << int(JERR_EMPTY_IMAGE);
+    QTest::newRow("as wide as allowed") << withFrame(picture, 0xC0, 3, {0x10, 0x00}) << QSize(4096, 768) << 0;
     QTest::newRow("wider than allowed")
-        << withFrame(picture, 0xC0, 3, { 0x10, 0x01 }) << QSize() << int(JERR_IMAGE_TOO_BIG);
-    QTest::newRow("60000 x 60000") << withFrame(picture, 0xC0, 1, { 0xEA, 0x60, 0xEA, 0x60 }) << QSize()
+        << withFrame(picture, 0xC0, 3, {0x10, 0x01}) << QSize() << int(JERR_IMAGE_TOO_BIG);
+    QTest::newRow("60000 x 60000") << withFrame(picture, 0xC0, 1, {0xEA, 0x60, 0xEA, 0x60}) << QSize()
                                    << int(JERR_IMAGE_TOO_BIG);
     QTest::newRow("undefined quantisation table")
-        << withFrame(picture, 0xC0, 14, { 3 }) << designed << int(JERR_NO_QUANT_TABLE);
+        << withFrame(picture, 0xC0, 14, {3}) << designed << int(JERR_NO_QUANT_TABLE);
     // Progressive files keep every coefficient in libjpeg's memory.
     QTest::newRow("coefficients beyond the memory limit") << withFrame(
-        smallProgressive({ QStringLiteral("-sample"), QStringLiteral("1x1") }), 0xC2, 1,
-        { 0x10, 0x00, 0x10, 0x00 }) << QSize(4096, 4096) << int(JERR_NO_BACKING_STORE);
+        smallProgressive({QStringLiteral("-sample"), QStringLiteral("1x1")}), 0xC2, 1,
+        {0x10, 0x00, 0x10, 0x00}) << QSize(4096, 4096) << int(JERR_NO_BACKING_STORE);
     QTest::newRow("as many scans as allowed") << withScans(TJPEGImage::MaxScans) << QSize(64, 64) << 0;
     QTest::newRow("more scans than allowed")
         << withScans(TJPEGImage::MaxScans + 1) << QSize(64, 64) << TJPEGImage::TooManyScansCode;
