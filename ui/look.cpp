@@ -68,8 +68,7 @@ QColor fillColour(Fill fill)
 #endif
     case Fill::Green: return QColor(0, 128, 0);
     case Fill::SkyBlue: return QColor(166, 202, 240);
-    case Fill::None:
-    case Fill::PlatformDefault: break;
+    case Fill::None: break;
     }
     return {};
 }
