@@ -70,7 +70,8 @@ inline const Segment &firstSegment(const QList<Segment> &list, uchar marker)
 // scan first, and fails only once it meets the other, after the last row.
 inline QByteArray withSecondScan(const QByteArray &jpeg)
 {
-    const Segment &scan = firstSegment(segments(jpeg), 0xDA);
+    const QList<Segment> list = segments(jpeg);
+    const Segment &scan = firstSegment(list, 0xDA);
     const QByteArray scanHeader = jpeg.mid(scan.payloadAt - 4, scan.payload.size() + 4);
     return jpeg.left(jpeg.size() - 2) + scanHeader + jpeg.right(2);
 }
