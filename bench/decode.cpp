@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Decoding the embedded picture, header included: our holder against Qt's own
-// JPEG reader on the same bytes.
+// Decoding the embedded picture, header included: our holder, of the whole
+// picture and of the part the window shows, against Qt's own JPEG reader on
+// the same bytes.
 
 #include "picture/tjpegimage.h"
 
@@ -27,13 +28,13 @@ void setPixelRate(benchmark::State &state, const QImage &image)
         double(image.width()) * image.height() * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-void ours(benchmark::State &state)
+void ours(benchmark::State &state, QRect part)
 {
     const QByteArray jpeg = embeddedPicture();
     QImage image;
     for (auto _ : state) {
         TJPEGImage picture(jpeg);
-        image = picture.bitmap();
+        image = picture.bitmap(part);
         benchmark::DoNotOptimize(image.constBits());
     }
     setPixelRate(state, image);
@@ -56,7 +57,13 @@ void qtReader(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ours)->Name("decode/TJPEGImage")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ours, whole, QRect(0, 0, 1024, 768))
+    ->Name("decode/TJPEGImage")
+    ->Unit(benchmark::kMillisecond);
+// Picture columns 40 to 640 and rows 0 to 472, all that the window ever shows.
+BENCHMARK_CAPTURE(ours, window, QRect(40, 0, 601, 473))
+    ->Name("decode/TJPEGImage, the window's part")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(qtReader)->Name("decode/QImageReader")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

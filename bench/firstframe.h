@@ -2,41 +2,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// Included by each first-frame program, once. From the moment the application
+// object exists it watches for the first paint of a window; the window paints
+// itself and then its controls in the same pass, so the report is queued to
+// come after that whole pass. The report hands callgrind its counts so far
+// (when the program runs under it), writes "first frame", the peak memory so
+// far in KiB and the processor time so far in microseconds, and quits. Watching from the application's start
+// leaves each program's own start-up exactly as it is.
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <cstdio>
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
-// Once the window's first frame is painted, writes "first frame", the peak
-// memory so far in KiB, and quits. The window paints itself first and its
-// controls after it in the same pass, so the report is queued to come after
-// that whole pass.
-class FirstFrameReport : public QObject {
+namespace firstframe {
+
+inline void report()
+{
+    CALLGRIND_DUMP_STATS_AT("first frame");
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const long cpuMicroseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L
+        + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    std::printf("first frame %ld %ld\n", usage.ru_maxrss, cpuMicroseconds);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
+class Watch : public QObject {
 public:
-    explicit FirstFrameReport(QWidget &window)
-        : QObject(&window)
-    {
-        window.installEventFilter(this);
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, &FirstFrameReport::report, Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, &report, Qt::QueuedConnection);
         }
         return false;
     }
-
-private:
-    void report()
-    {
-        rusage usage {};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("first frame %ld\n", usage.ru_maxrss);
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    }
 };
+
+} // namespace firstframe
+
+static void watchForFirstFrame() { qApp->installEventFilter(new firstframe::Watch(qApp)); }
+Q_COREAPP_STARTUP_FUNCTION(watchForFirstFrame)

@@ -13,7 +13,6 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal"));
     window.resize(593, 477);
-    FirstFrameReport report(window);
     window.show();
     return application.exec();
 }

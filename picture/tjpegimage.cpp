@@ -68,8 +68,11 @@ void readHeader(Session &session, const QByteArray &data)
         ERREXIT1(&info, JERR_IMAGE_TOO_BIG, TJPEGImage::MaxDimension);
 }
 
-// The size in the header, or libjpeg's message code.
-int readSize(const QByteArray &data, QSize &size)
+// One pass of libjpeg over data: reads the header, hands the decompressor to
+// work, and destroys it again, after a failure too. Returns 0, or libjpeg's
+// message code once it failed. A failure longjmps out of work, so work keeps
+// no C++ object that needs destroying.
+template<class Work> int runSession(const QByteArray &data, Work work)
 {
     const auto session = std::make_unique<Session>();
     prepare(*session);
@@ -78,24 +81,18 @@ int readSize(const QByteArray &data, QSize &size)
         return session->error.msg_code;
     }
     readHeader(*session, data);
-    size = QSize(static_cast<int>(session->info.image_width), static_cast<int>(session->info.image_height));
+    work(session->info);
     jpeg_destroy_decompress(&session->info);
     return 0;
 }
 
-// Decodes the whole picture into bitmap, or leaves it null and returns libjpeg's
-// message code.
-int decode(const QByteArray &data, QImage &bitmap)
+// Decodes into bitmap every row down to the last one of part, and of them
+// the columns that cover part, widened by libjpeg to whole blocks; the
+// bitmap's offset is where it lies in the picture. The rows below are still
+// read, though not turned into pixels, so that damage anywhere in the data
+// fails as it does when the whole picture is decoded.
+void decode(jpeg_decompress_struct &info, const QRect &part, QImage &bitmap)
 {
-    const auto session = std::make_unique<Session>();
-    prepare(*session);
-    if (setjmp(session->failed)) {
-        jpeg_destroy_decompress(&session->info);
-        bitmap = QImage();
-        return session->error.msg_code;
-    }
-    readHeader(*session, data);
-    jpeg_decompress_struct &info = session->info;
     info.scale_num = 1;
     info.scale_denom = 1;
     info.out_color_space = JCS_RGB;
@@ -105,19 +102,38 @@ int decode(const QByteArray &data, QImage &bitmap)
     info.buffered_image = FALSE;
     jpeg_start_decompress(&info);
 
-    bitmap = QImage(
-        static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    const QRect picture(0, 0, static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    // A picture none of which can show is decoded whole: it costs little, and
+    // its rows give the bitmap a size.
+    QRect wanted = part.intersects(picture) ? part & picture : picture;
+    // Smoothing takes a pixel's colour from its neighbours in the next block
+    // too, and libjpeg takes the edges of what it crops for the picture's own:
+    // a margin of one colour sample keeps the pixels of the part exact.
+    const int margin = info.max_h_samp_factor;
+    wanted = wanted.adjusted(-margin, 0, margin, 0) & picture;
+    JDIMENSION left = static_cast<JDIMENSION>(wanted.left());
+    JDIMENSION width = static_cast<JDIMENSION>(wanted.width());
+    if (width < info.output_width)
+        jpeg_crop_scanline(&info, &left, &width);
+    bitmap = QImage(static_cast<int>(width), wanted.bottom() + 1, QImage::Format_RGB888);
     if (bitmap.isNull())
         ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
+    bitmap.setOffset(QPoint(static_cast<int>(left), 0));
     // RGB888 is libjpeg's JCS_RGB layout, so the rows go straight into place. A
     // memory source never suspends, so every call delivers its row.
-    while (info.output_scanline < info.output_height) {
+    while (info.output_scanline < static_cast<JDIMENSION>(bitmap.height())) {
         JSAMPROW row = bitmap.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
+    // Skipping to the very end would stop reading, so the last row is read,
+    // into memory libjpeg frees with the session.
+    if (info.output_scanline < info.output_height) {
+        jpeg_skip_scanlines(&info, info.output_height - 1 - info.output_scanline);
+        JSAMPARRAY last = (*info.mem->alloc_sarray)(
+            reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, width * info.output_components, 1);
+        jpeg_read_scanlines(&info, last, 1);
+    }
     jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return 0;
 }
 
 } // namespace
@@ -125,16 +141,22 @@ int decode(const QByteArray &data, QImage &bitmap)
 TJPEGImage::TJPEGImage(QByteArray data)
     : m_data(std::move(data))
 {
-    if (const int code = readSize(m_data, m_size))
+    const int code = runSession(m_data, [this](jpeg_decompress_struct &info) {
+        m_size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    });
+    if (code)
         m_errorCode = code;
 }
 
-const QImage &TJPEGImage::bitmap()
+const QImage &TJPEGImage::bitmap(const QRect &part)
 {
     if (m_decodeCount == 0 && !m_errorCode) {
         ++m_decodeCount;
-        if (const int code = decode(m_data, m_bitmap))
+        if (const int code
+            = runSession(m_data, [&](jpeg_decompress_struct &info) { decode(info, part, m_bitmap); })) {
             m_errorCode = code;
+            m_bitmap = QImage();
+        }
     }
     return m_bitmap;
 }

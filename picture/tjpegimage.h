@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -34,15 +35,17 @@ public:
     // The size from the header; empty when the header could not be read.
     QSize size() const { return m_size; }
 
-    // The whole picture, decoded the first time it is asked for and then kept.
-    // Null once reading failed, and then it is never tried again.
-    const QImage &bitmap();
+    // The picture, decoded the first time it is asked for and then kept: at
+    // least the part of it given then, the only part that will ever be drawn
+    // (all of it unless told), at its offset() in the picture. Null once
+    // reading failed, and then it is never tried again.
+    const QImage &bitmap(const QRect &part = QRect(0, 0, MaxDimension, MaxDimension));
 
     // "JPEG error #" and libjpeg's message code once reading failed; empty
     // until then.
     QString errorString() const;
 
-    // How often libjpeg was set to decode the whole picture: 0 until the first
+    // How often libjpeg was set to decode the picture: 0 until the first
     // bitmap(), 1 from then on, and 0 for good when the header was refused.
     int decodeCount() const { return m_decodeCount; }
 

@@ -67,6 +67,16 @@ inline const Segment &firstSegment(const QList<Segment> &list, uchar marker)
     qFatal("no marker 0x%02X", marker);
 }
 
+// jpeg with a second scan header before its end: libjpeg reads all of the one
+// scan first, and fails only once it meets the other, after the last row.
+inline QByteArray withSecondScan(const QByteArray &jpeg)
+{
+    const QList<Segment> list = segments(jpeg);
+    const Segment &scan = firstSegment(list, 0xDA);
+    const QByteArray scanHeader = jpeg.mid(scan.payloadAt - 4, scan.payload.size() + 4);
+    return jpeg.left(jpeg.size() - 2) + scanHeader + jpeg.right(2);
+}
+
 inline QByteArray runTool(const QString &program, const QStringList &arguments, const QByteArray &input)
 {
     QProcess process;

@@ -170,6 +170,10 @@ private Q_SLOTS:
     void embeddedFormat();
     void decodesLikeDjpeg_data();
     void decodesLikeDjpeg();
+    void decodesPartLikeDjpeg_data();
+    void decodesPartLikeDjpeg();
+    void partFailsAsWhole_data();
+    void partFailsAsWhole();
     void brokenInput_data();
     void brokenInput();
 };
@@ -232,6 +236,69 @@ void JpegTest::decodesLikeDjpeg()
     QCOMPARE(picture.errorString(), QString());
     QCOMPARE(bitmap.format(), QImage::Format_RGB888);
     QVERIFY(bitmap == decodeWithDjpeg(jpeg));
+}
+
+void JpegTest::decodesPartLikeDjpeg_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QRect>("part");
+
+    const QByteArray picture = embeddedPicture();
+    // Picture columns 40 to 640 and rows 0 to 472: all the window ever shows.
+    const QRect window(40, 0, 601, 473);
+    QTest::newRow("the window's part") << picture << window;
+    // Blocks are 16 pixels wide in 4:2:0, and colour is smoothed across them.
+    QTest::newRow("off the block grid") << picture << QRect(45, 17, 301, 100);
+    QTest::newRow("the bottom-right corner") << picture << QRect(1000, 700, 24, 68);
+    QTest::newRow("reaching past the picture") << picture << QRect(900, 600, 500, 500);
+    const QByteArray h4 = encodeWithCjpeg(
+        decodeWithDjpeg(picture).copy(0, 0, 200, 64), {QStringLiteral("-sample"), QStringLiteral("4x1")});
+    QTest::newRow("4:1:1, off the block grid") << h4 << QRect(37, 5, 101, 20);
+    QTest::newRow("4:1:1, on the block grid") << h4 << QRect(32, 0, 64, 64);
+    QTest::newRow("on the block grid") << picture << QRect(32, 0, 64, 64);
+    QTest::newRow("cut off below the part") << picture.left(picture.size() * 3 / 4) << window;
+    QTest::newRow("nothing of it in the part") << picture << QRect(2000, 0, 10, 10);
+}
+
+void JpegTest::decodesPartLikeDjpeg()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QRect, part);
+    TJPEGImage picture(jpeg);
+    const QImage bitmap = picture.bitmap(part);
+    QCOMPARE(picture.errorString(), QString());
+    QCOMPARE(picture.decodeCount(), 1);
+    QCOMPARE(bitmap.format(), QImage::Format_RGB888);
+    const QRect whole(QPoint(0, 0), picture.size());
+    const QRect shown = part.intersects(whole) ? part & whole : whole;
+    QVERIFY(QRect(bitmap.offset(), bitmap.size()).contains(shown));
+    QVERIFY(bitmap.copy(shown.translated(-bitmap.offset())) == decodeWithDjpeg(jpeg).copy(shown));
+}
+
+void JpegTest::partFailsAsWhole_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<int>("code");
+
+    const QByteArray picture = embeddedPicture();
+    QTest::newRow("before the first row") << withFrame(picture, 0xC0, 14, {3}) << int(JERR_NO_QUANT_TABLE);
+    QTest::newRow("after the last row") << withSecondScan(picture) << int(JERR_EOI_EXPECTED);
+}
+
+// Damage the window never shows still fails the picture, as it does when the
+// whole picture is decoded.
+void JpegTest::partFailsAsWhole()
+{
+    QFETCH(QByteArray, jpeg);
+    QFETCH(int, code);
+    TJPEGImage whole(jpeg);
+    QVERIFY(whole.bitmap().isNull());
+    QCOMPARE(whole.errorString(), jpegError(code));
+
+    TJPEGImage part(jpeg);
+    QVERIFY(part.bitmap(QRect(40, 0, 601, 473)).isNull());
+    QCOMPARE(part.errorString(), jpegError(code));
+    QCOMPARE(part.decodeCount(), 1);
 }
 
 void JpegTest::brokenInput_data()

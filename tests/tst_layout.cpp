@@ -154,7 +154,10 @@ void LayoutTest::builtFormMatchesTable()
     if (row.sizing == ui::Sizing::Fixed) {
         QCOMPARE(control->geometry(), geometry);
     } else {
+        // A self-sizing label takes its caption's size once it shows; one
+        // hidden at start is shown for it.
         auto *label = qobject_cast<TLabel *>(control);
+        label->show();
         const QFontMetrics metrics(label->font());
         QCOMPARE(control->pos(), geometry.topLeft());
         QCOMPARE(control->size(), QSize(metrics.horizontalAdvance(label->caption()), metrics.height()));
@@ -204,7 +207,8 @@ void LayoutTest::windowSettings()
     QCOMPARE(form->pos(), QPoint(185, 38));
     QCOMPARE(form->palette().color(QPalette::Window), designed::WindowColour);
     QVERIFY(form->autoFillBackground());
-    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
+    // The icon follows the first frame.
+    QTRY_COMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
     QCOMPARE(form->font(), ui::font(ui::FontKey::W));
     QVERIFY(form->findChildren<QScrollBar *>().isEmpty());
     QVERIFY(form->findChildren<QAbstractScrollArea *>().isEmpty());

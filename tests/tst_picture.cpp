@@ -120,6 +120,7 @@ private Q_SLOTS:
     void repaintsOnlyTheUncoveredPart_data();
     void repaintsOnlyTheUncoveredPart();
     void decodesOnceOnFirstPaint();
+    void brokenPictureReportedOnce_data();
     void brokenPictureReportedOnce();
 
 private:
@@ -229,16 +230,28 @@ void PictureTest::decodesOnceOnFirstPaint()
     QVERIFY(recorder->paints > 25);
 }
 
+void PictureTest::brokenPictureReportedOnce_data()
+{
+    QTest::addColumn<QByteArray>("broken");
+    QTest::addColumn<int>("code");
+
+    // The header reads well each time.
+    const QByteArray picture = embeddedPicture();
+    const qsizetype frame = firstSegment(segments(picture), 0xC0).payloadAt;
+    QByteArray noTable = picture;
+    noTable[frame + 14] = 3;
+    QTest::newRow("the third component's table missing") << noTable << int(JERR_NO_QUANT_TABLE);
+    // Below anything the window shows.
+    QTest::newRow("a second scan after the last row") << withSecondScan(picture) << int(JERR_EOI_EXPECTED);
+}
+
 void PictureTest::brokenPictureReportedOnce()
 {
+    QFETCH(QByteArray, broken);
+    QFETCH(int, code);
     game::PenaltyCount penaltyCount;
     TForm1 form(penaltyCount);
     auto *image = form.findChild<TImage *>(QStringLiteral("Image1"));
-    // The header reads well; decoding fails for want of the third component's table.
-    const QByteArray picture = embeddedPicture();
-    const qsizetype frame = firstSegment(segments(picture), 0xC0).payloadAt;
-    QByteArray broken = picture;
-    broken[frame + 14] = 3;
     image->setPicture(broken);
 
     QSignalSpy failures(image, &TImage::failed);
@@ -249,7 +262,7 @@ void PictureTest::brokenPictureReportedOnce()
     QCOMPARE(failures.count(), 1);
     QTRY_COMPARE(shownBoxes(form).size(), 1);
     QVERIFY(!boxDuringPaint);
-    QCOMPARE(shownBoxes(form).first()->text(), QStringLiteral("JPEG error #%1").arg(JERR_NO_QUANT_TABLE));
+    QCOMPARE(shownBoxes(form).first()->text(), QStringLiteral("JPEG error #%1").arg(code));
 
     // The picture is left out: the lines between rows show the window.
     QCOMPARE(shown(form).pixel(300, 127), WindowColour);

@@ -7,7 +7,9 @@
 # directories, which must stay empty).
 # Usage: x11_close.sh GAME XCLOSE
 set -euo pipefail
-[ -n "${IN_XVFB:-}" ] || IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+# An X server and a session bus of its own: without a bus, the game would
+# start one (dbus-launch) that outlives it.
+[ -n "${IN_XVFB:-}" ] || IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
 game=$1
 xclose=$2
 scratch=$(mktemp -d)

@@ -55,7 +55,7 @@ const Layout Form1Layout {
         {"Shape1",  Kind::Shape,  QRect(0, 40, 593, 441),  {},       Fill::Window,  FontKey::None, Sizing::Fixed, false, nullptr},
         {"Label28", Kind::Label,  QRect(0, 240, 51, 33),   u"ě,ů",   Fill::Window,  FontKey::M, Sizing::ToCaption, false, nullptr},
         {"Edit1",   Kind::Edit,   QRect(200, 8, 121, 28),  {},       Fill::SkyBlue, FontKey::W, Sizing::Fixed, true, nullptr},
-        {"Button1", Kind::Button, QRect(320, 8, 75, 25),   u"Ou Gey", Fill::PlatformDefault, FontKey::B, Sizing::Fixed, true, "Button1Click"},
+        {"Button1", Kind::Button, QRect(320, 8, 75, 25),   u"Ou Gey", Fill::None,    FontKey::B, Sizing::Fixed, true, "Button1Click"},
         // clang-format on
     }},
 };

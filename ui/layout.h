@@ -12,7 +12,7 @@ enum class Kind { Label, Image, Shape, Edit, Button };
 
 // Keys of the fonts and fills the layout uses; look.h turns them into Qt's.
 enum class FontKey { None, W, T, B, M };
-enum class Fill { None, Window, Green, SkyBlue, PlatformDefault };
+enum class Fill { None, Window, Green, SkyBlue };
 
 enum class Sizing {
     Fixed, // keeps the size given in the table

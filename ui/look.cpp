@@ -9,30 +9,40 @@
 #endif
 
 namespace ui {
+namespace {
+
+// Where the designed faces may be installed they come first; elsewhere the free
+// faces with their metrics are asked for at once, since every family that is
+// not installed sends the font lookup through the system's fallbacks first.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+const QStringList Sans {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+const QStringList Mono {QStringLiteral("Courier"), QStringLiteral("Liberation Mono")};
+#else
+const QStringList Sans {QStringLiteral("Liberation Sans")};
+const QStringList Mono {QStringLiteral("Liberation Mono")};
+#endif
+
+} // namespace
 
 QFont font(FontKey key)
 {
-    const QStringList sans {
-        QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    const QStringList mono {
-        QStringLiteral("Courier"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
     QFont f;
     f.setBold(true);
     switch (key) {
     case FontKey::W:
-        f.setFamilies(sans);
+        f.setFamilies(Sans);
         f.setPixelSize(16);
         break;
     case FontKey::T:
-        f.setFamilies(sans);
+        f.setFamilies(Sans);
         f.setPixelSize(69);
         break;
     case FontKey::B:
-        f.setFamilies(sans);
+        f.setFamilies(Sans);
         f.setPixelSize(13);
         break;
     case FontKey::M:
-        f.setFamilies(mono);
+        f.setFamilies(Mono);
         f.setPixelSize(29);
         f.setItalic(true);
         break;
@@ -58,8 +68,7 @@ QColor fillColour(Fill fill)
 #endif
     case Fill::Green: return QColor(0, 128, 0);
     case Fill::SkyBlue: return QColor(166, 202, 240);
-    case Fill::None:
-    case Fill::PlatformDefault: break;
+    case Fill::None: break;
     }
     return {};
 }

@@ -14,7 +14,7 @@ namespace ui {
 QFont font(FontKey key);
 QColor textColour(FontKey key);
 
-// Invalid for Fill::None and Fill::PlatformDefault: those keep what Qt gives.
+// Invalid for Fill::None: a control without a fill of its own keeps what Qt gives.
 QColor fillColour(Fill fill);
 
 } // namespace ui

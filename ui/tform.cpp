@@ -13,6 +13,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <limits>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -97,7 +98,6 @@ TForm::TForm(const Layout &layout, QWidget *parent)
 {
     const FormSettings &form = layout.form;
     setWindowTitle(form.title.toString());
-    setWindowIcon(QIcon(QString::fromLatin1(form.icon)));
     move(form.topLeft);
     resize(form.clientSize);
     QPalette palette = this->palette();
@@ -115,6 +115,17 @@ TForm::TForm(const Layout &layout, QWidget *parent)
         if (row.kind == Kind::Label && row.handler && row.caption.trimmed().isEmpty())
             control->setAccessibleName(tileName(row.geometry));
         control->setVisible(row.visible);
+    }
+}
+
+void TForm::paintEvent(QPaintEvent *)
+{
+    // The icon is the window manager's, not part of any frame: reading it can
+    // wait until the first frame is painted.
+    if (!std::exchange(m_iconRequested, true)) {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(QIcon(QString::fromLatin1(m_layout.form.icon))); },
+            Qt::QueuedConnection);
     }
 }
 

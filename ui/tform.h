@@ -9,13 +9,16 @@
 namespace ui {
 
 // A window built from a stored layout: its own settings, then every control in
-// table order, so that later controls stand above earlier ones.
+// table order, so that later controls stand above earlier ones. The icon
+// follows the first frame.
 class TForm : public QWidget {
     Q_OBJECT
 public:
     explicit TForm(const Layout &layout, QWidget *parent = nullptr);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+
     // Binds each control's click to the slot of this window that the layout
     // names. Call it from the most derived constructor, once its slots exist.
     void bindHandlers();
@@ -31,6 +34,7 @@ protected:
 
 private:
     const Layout &m_layout;
+    bool m_iconRequested = false;
 };
 
 } // namespace ui

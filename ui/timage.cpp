@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 TImage::TImage(QWidget *parent)
@@ -23,16 +24,21 @@ void TImage::setPicture(QByteArray data)
 
 void TImage::paintEvent(QPaintEvent *event)
 {
-    const QImage &bitmap = m_picture.bitmap();
+    // A window's client area starts at its top-left corner and grows right and
+    // down only, so whatever lies left of or above the parent's origin never
+    // shows: the picture need not be decoded there.
+    const QRect showable(QPoint(std::max(0, -x()), std::max(0, -y())), rect().bottomRight());
+    const QImage &bitmap = m_picture.bitmap(showable);
     // A picture that cannot be decoded is reported once, not on every paint.
     if (bitmap.isNull() && !std::exchange(m_failureReported, true))
         Q_EMIT failed(m_picture.errorString());
 
     QPainter painter(this);
+    const QRect kept(bitmap.offset(), bitmap.size());
     for (const QRect &damaged : event->region()) {
         // Where there is no picture the window shows, as through a transparent control.
-        if (!bitmap.rect().contains(damaged))
+        if (!kept.contains(damaged))
             painter.fillRect(damaged, palette().window());
-        painter.drawImage(damaged.topLeft(), bitmap, damaged);
+        painter.drawImage(damaged.topLeft(), bitmap, damaged.translated(-bitmap.offset()));
     }
 }

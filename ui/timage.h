@@ -6,8 +6,8 @@
 #include "ui/tcontrol.h"
 
 // The picture control: shows its picture unscaled from its top-left corner,
-// clipped to itself. The picture is decoded on the first paint; every paint
-// copies only the damaged part of the kept bitmap.
+// clipped to itself. The picture is decoded on the first paint, as far as it
+// can ever show; every paint copies only the damaged part of the kept bitmap.
 class TImage : public TControl {
     Q_OBJECT
 public:

@@ -38,8 +38,18 @@ void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
+    // Blanks leave no ink; laying them out would only load the font. The tiles'
+    // captions are all blanks.
+    if (m_caption.trimmed().isEmpty())
+        return;
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+}
+
+void TLabel::showEvent(QShowEvent *event)
+{
+    fitToCaption();
+    TControl::showEvent(event);
 }
 
 void TLabel::changeEvent(QEvent *event)
@@ -51,7 +61,9 @@ void TLabel::changeEvent(QEvent *event)
 
 void TLabel::fitToCaption()
 {
-    if (!m_autoSize)
+    // Nobody sees the size of a label that is not shown, so it is measured when
+    // it shows: a label hidden at start never loads its font before then.
+    if (!m_autoSize || !isVisible())
         return;
     const QFontMetrics metrics(font());
     // resize() keeps the top-left corner, so a longer caption grows rightwards.

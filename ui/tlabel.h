@@ -5,7 +5,8 @@
 #include "ui/tcontrol.h"
 
 // An opaque one-line text: its colour fills the whole rectangle, the caption
-// sits at the top left, and a self-sizing label follows its caption.
+// sits at the top left, and a self-sizing label follows its caption whenever it
+// is shown.
 class TLabel : public TControl {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

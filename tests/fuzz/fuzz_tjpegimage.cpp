@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes handed to the picture holder must end either as a picture of the
-// size its header gave, or as "JPEG error #" with one of libjpeg's message
-// codes (or the holder's own for too many scans): never a crash, an exit(), a
-// hang, a leak or a huge allocation. The sanitizers and libFuzzer's limits
-// catch the rest; this checks the outcome.
+// Any bytes handed to the picture holder must end either as a picture that
+// covers the part asked for, inside the size its header gave, or as "JPEG error #" with one of libjpeg's
+// message codes (or the holder's own for too many scans): never a crash, an exit(), a hang, a leak or a huge
+// allocation. The sanitizers and libFuzzer's limits catch the rest; this checks the outcome.
 
 #include "picture/tjpegimage.h"
 
@@ -87,7 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     TJPEGImage picture(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     const QSize header = picture.size();
-    const QImage &bitmap = picture.bitmap();
+    // The part the game's window shows, as the window asks for it.
+    const QRect part(40, 0, 601, 473);
+    const QImage &bitmap = picture.bitmap(part);
     const QString error = picture.errorString();
 
     int code = 0;
@@ -99,7 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else {
         if (!error.isEmpty())
             fail("a picture and a failure", picture);
-        if (bitmap.size() != header || bitmap.format() != QImage::Format_RGB888)
+        const QRect whole(QPoint(0, 0), header);
+        const QRect wanted = part.intersects(whole) ? part & whole : whole;
+        const QRect kept(bitmap.offset(), bitmap.size());
+        if (!kept.contains(wanted) || !whole.contains(kept) || bitmap.format() != QImage::Format_RGB888)
             fail("a picture unlike its header", picture);
         if (header.width() > TJPEGImage::MaxDimension || header.height() > TJPEGImage::MaxDimension)
             fail("a picture beyond the limits", picture);
