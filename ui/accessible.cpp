@@ -230,6 +230,9 @@ Announcement::Announcement(QWidget *window)
 
 void Announcement::announce(const QString &text)
 {
+    // Hidden first, so that every announcement is a fresh showing up.
+    QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
     m_text = text;
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
