@@ -7,6 +7,36 @@
 #include "game/guess.h"
 #include "game/tiles.h"
 
+#include <QFile>
+#include <QHash>
+
+namespace {
+
+// What a sighted player sees in a tile's part of the picture, read from the
+// resources on the first uncovering so that start-up does not pay for it.
+QString describedPart(const QString &tile)
+{
+    static const QHash<QString, QString> parts = [] {
+        QHash<QString, QString> parts;
+        QFile file(QStringLiteral(":/picture/descriptions.txt"));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            for (const QString &line : lines) {
+                const qsizetype tab = line.indexOf(u'\t');
+                if (!line.startsWith(u'#') && tab > 0)
+                    parts.insert(line.left(tab), line.mid(tab + 1));
+            }
+        }
+        return parts;
+    }();
+    const auto part = parts.constFind(tile);
+    if (part == parts.constEnd())
+        qFatal("The picture has no description for %s", qPrintable(tile));
+    return *part;
+}
+
+} // namespace
+
 TForm1::TForm1(game::PenaltyCount &penaltyCount, QWidget *parent)
     : ui::TForm(ui::Form1Layout, parent)
     , PenaltyCount(penaltyCount)
@@ -23,6 +53,9 @@ void TForm1::uncoverTile(TLabel *tile)
     tile->hide();
     if (const auto pointsLine = game::payForTile(game::tileRule(tile->objectName()), PenaltyCount))
         Label2->setCaption(*pointsLine);
+    const QString part = describedPart(tile->objectName());
+    Image1->describe(tile->geometry().translated(-Image1->pos()), part);
+    announce(part + QStringLiteral(". ") + Label2->caption());
 }
 
 void TForm1::Label3Click() { uncoverTile(Label3); }
@@ -55,9 +88,11 @@ void TForm1::Button1Click()
 {
     if (!game::isAccepted(Edit1->text())) {
         Label2->setCaption(game::payForWrongGuess(PenaltyCount));
+        announce(Label2->caption());
         return;
     }
     Label28->show();
     Shape1->show();
     Label28->setCaption(game::winMessage(PenaltyCount));
+    announce(Label28->caption());
 }

@@ -1,12 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology is told: every control with its role, text and
-// place, the tiles as things to press, and hidden controls as not showing.
+// place, the tiles as things to press in reading order, the uncovered parts of
+// the picture in words, and every change said out loud.
 
 #include "steps.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QRegularExpression>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -14,6 +20,45 @@ QAccessibleInterface *accessible(const GameWindow &game, const char *name)
 {
     return QAccessible::queryAccessibleInterface(game.control(name));
 }
+
+QAccessibleInterface *windowAccessible(const GameWindow &game)
+{
+    return QAccessible::queryAccessibleInterface(game.form.get());
+}
+
+QStringList childNames(QAccessibleInterface *parent)
+{
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i)
+        names << parent->child(i)->object()->objectName();
+    return names;
+}
+
+// Every name and description a screen reader can reach from the window.
+QStringList readableTexts(QAccessibleInterface *iface)
+{
+    QStringList texts {iface->text(QAccessible::Name), iface->text(QAccessible::Description)};
+    for (int i = 0; i < iface->childCount(); ++i)
+        texts << readableTexts(iface->child(i));
+    return texts;
+}
+
+// What the window says out loud: the names of notifications as they show up,
+// and where the focus was as each was said.
+QStringList announced;
+QList<QWidget *> focusWhenAnnounced;
+
+void recordAnnouncements(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ObjectShow
+        && event->accessibleInterface()->role() == QAccessible::Notification) {
+        announced << event->accessibleInterface()->text(QAccessible::Name);
+        focusWhenAnnounced << QApplication::focusWidget();
+    }
+}
+
+const QRegularExpression AnswerWord(
+    QStringLiteral("tropka|žbonek|dorvan|vunky"), QRegularExpression::CaseInsensitiveOption);
 
 } // namespace
 
@@ -25,6 +70,15 @@ private Q_SLOTS:
     void everyControlIsAChildOfTheWindow();
     void tileIsPressable();
     void namesFollowTheGame();
+    void entryIsLabelledByTheQuestion();
+    void tilesAreReadRowByRow();
+    void press_data();
+    void press();
+    void uncoveredPartIsDescribed_data();
+    void uncoveredPartIsDescribed();
+    void noAnswerIsReadableBeforeTheWin();
+    void announcements_data();
+    void announcements();
 };
 
 void AccessibilityTest::controls_data()
@@ -38,12 +92,13 @@ void AccessibilityTest::controls_data()
                               << true;
     QTest::newRow("points line") << QByteArray("Label2") << int(QAccessible::StaticText) << "Body: 25"
                                  << true;
-    QTest::newRow("picture") << QByteArray("Image1") << int(QAccessible::Graphic) << "" << true;
+    QTest::newRow("picture") << QByteArray("Image1") << int(QAccessible::Graphic) << "Obrázek" << true;
     QTest::newRow("first tile") << QByteArray("Label3") << int(QAccessible::Button) << "Políčko 1, 1" << true;
     QTest::newRow("last tile") << QByteArray("Label27") << int(QAccessible::Button) << "Políčko 5, 5" << true;
     QTest::newRow("win panel") << QByteArray("Shape1") << int(QAccessible::Pane) << "" << false;
     QTest::newRow("win message") << QByteArray("Label28") << int(QAccessible::StaticText) << "ě,ů" << false;
-    QTest::newRow("entry box") << QByteArray("Edit1") << int(QAccessible::EditableText) << "" << true;
+    QTest::newRow("entry box") << QByteArray("Edit1") << int(QAccessible::EditableText) << "Co je na obrázku?"
+                               << true;
     QTest::newRow("button") << QByteArray("Button1") << int(QAccessible::Button) << "Ou Gey" << true;
 }
 
@@ -100,6 +155,210 @@ void AccessibilityTest::namesFollowTheGame()
     QVERIFY(!message->state().invisible);
     QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Výborně. Je to Tropka! Máte 23 bodů!"));
     QVERIFY(!accessible(game, "Shape1")->state().invisible);
+}
+
+void AccessibilityTest::entryIsLabelledByTheQuestion()
+{
+    GameWindow game;
+    QCOMPARE(accessible(game, "Edit1")->text(QAccessible::Name), QStringLiteral("Co je na obrázku?"));
+    const auto relations = accessible(game, "Label1")->relations(QAccessible::Labelled);
+    QCOMPARE(relations.size(), 1);
+    QCOMPARE(relations.first().first->object(), game.control("Edit1"));
+}
+
+void AccessibilityTest::tilesAreReadRowByRow()
+{
+    GameWindow game;
+    QAccessibleInterface *window = windowAccessible(game);
+    QStringList board;
+    for (const auto &row : GameWindow::BoardNames) {
+        for (const char *tile : row)
+            board << QLatin1String(tile);
+    }
+    const QStringList header {"Label1", "Edit1", "Button1", "Label2", "Image1"};
+    const QStringList panel {"Shape1", "Label28"};
+    QCOMPARE(childNames(window), header + board + panel);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            QCOMPARE(window->child(header.size() + row * 5 + column)->text(QAccessible::Name),
+                QStringLiteral("Políčko %1, %2").arg(row + 1).arg(column + 1));
+        }
+    }
+
+    // Uncovered tiles are gone; the rest keep their order and their indexes.
+    play(game, {"Label11", "Label27"});
+    board.removeOne("Label11");
+    board.removeOne("Label27");
+    QCOMPARE(childNames(window), header + board + panel);
+    for (int i = 0; i < window->childCount(); ++i)
+        QCOMPARE(window->indexOfChild(window->child(i)), i);
+    // The mouse's view of the same place: the picture where a tile was.
+    const QPoint firstTile = game.form->mapToGlobal(QPoint(170, 80));
+    QCOMPARE(window->childAt(firstTile.x(), firstTile.y())->object(), game.control("Image1"));
+}
+
+void AccessibilityTest::press_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QByteArray>("tile");
+    QTest::addColumn<bool>("pressable");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("pointsLine");
+
+    const QSize designed(593, 477);
+    const QSize enlarged(700, 600);
+    QTest::newRow("covered tile") << designed << QStringList {} << QByteArray("Label11") << true
+                                  << "#.###/#####/#####/#####/#####"
+                                  << "Máte 24 bodů.";
+    QTest::newRow("tile with its edge under a neighbour")
+        << designed << QStringList {} << QByteArray("Label3") << true << ".####/#####/#####/#####/#####"
+        << "Máte 24 bodů.";
+    QTest::newRow("free tile") << designed << QStringList {} << QByteArray("Label14") << true
+                               << "#####/#####/.####/#####/#####"
+                               << "Body: 25";
+    QTest::newRow("uncovered tile") << designed << QStringList {"Label11"} << QByteArray("Label11") << false
+                                    << "#.###/#####/#####/#####/#####"
+                                    << "Máte 24 bodů.";
+    QTest::newRow("under the win panel") << designed << QStringList {"?Tropka"} << QByteArray("Label3")
+                                         << false << GameWindow::FullBoard << "Body: 25";
+    QTest::newRow("column 5 under the win panel")
+        << designed << QStringList {"?Tropka"} << QByteArray("Label27") << false << GameWindow::FullBoard
+        << "Body: 25";
+    QTest::newRow("column 5's strip beside the win panel")
+        << enlarged << QStringList {"?Tropka"} << QByteArray("Label27") << true
+        << "#####/#####/#####/#####/####."
+        << "Máte 24 bodů.";
+    QTest::newRow("column 4 in the enlarged window under the win panel")
+        << enlarged << QStringList {"?Tropka"} << QByteArray("Label25") << false << GameWindow::FullBoard
+        << "Body: 25";
+}
+
+void AccessibilityTest::press()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(QStringList, before);
+    QFETCH(QByteArray, tile);
+    QFETCH(bool, pressable);
+    QFETCH(QString, board);
+    QFETCH(QString, pointsLine);
+    GameWindow game;
+    game.form->resize(windowSize);
+    QTRY_COMPARE(game.form->size(), windowSize);
+    play(game, before);
+
+    QAccessibleInterface *iface = accessible(game, tile.constData());
+    QCOMPARE(iface->state().invisible, !pressable);
+    QCOMPARE(iface->actionInterface()->actionNames().isEmpty(), !pressable);
+    // A press arrives whatever the screen reader believes it may press.
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(game.board(), board);
+    QCOMPARE(game.caption("Label2"), pointsLine);
+}
+
+void AccessibilityTest::uncoveredPartIsDescribed_data()
+{
+    QTest::addColumn<QByteArray>("tile");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("first tile") << QByteArray("Label3") << "Červená vlaječka s písmenem V";
+    QTest::newRow("free tile") << QByteArray("Label14") << "Červený balónek s písmeny „DŽ“";
+    QTest::newRow("the tile that costs one more") << QByteArray("Label26") << "Žluté tričko a modré kraťasy";
+    QTest::newRow("last tile") << QByteArray("Label27") << "Štítek schránky s nápisem „ONEK“";
+}
+
+void AccessibilityTest::uncoveredPartIsDescribed()
+{
+    QFETCH(QByteArray, tile);
+    QFETCH(QString, description);
+    GameWindow game;
+    QAccessibleInterface *picture = accessible(game, "Image1");
+    QCOMPARE(picture->childCount(), 0);
+
+    accessible(game, tile.constData())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(picture->childCount(), 1);
+    QAccessibleInterface *part = picture->child(0);
+    QCOMPARE(part->text(QAccessible::Name), description);
+    QCOMPARE(part->role(), QAccessible::Graphic);
+    QCOMPARE(part->parent(), picture);
+    QCOMPARE(picture->indexOfChild(part), 0);
+    QWidget *uncovered = game.control(tile.constData());
+    QCOMPARE(part->rect(), QRect(game.form->mapToGlobal(uncovered->pos()), uncovered->size()));
+    QVERIFY(!part->state().invisible);
+    const QPoint middle = part->rect().center();
+    QCOMPARE(picture->childAt(middle.x(), middle.y()), part);
+
+    // Under the win panel the part is out of sight like the rest of the picture.
+    play(game, {"?Tropka"});
+    QVERIFY(part->state().invisible);
+}
+
+void AccessibilityTest::noAnswerIsReadableBeforeTheWin()
+{
+    GameWindow game;
+    QAccessibleInterface *window = windowAccessible(game);
+    QVERIFY(!readableTexts(window).join(u'\n').contains(AnswerWord));
+
+    // Even with every part described at once.
+    for (const auto &row : GameWindow::BoardNames) {
+        for (const char *tile : row)
+            accessible(game, tile)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCOMPARE(game.board(), QStringLiteral("...../...../...../...../....."));
+    QAccessibleInterface *picture = accessible(game, "Image1");
+    QCOMPARE(picture->childCount(), 25);
+    QStringList parts;
+    for (int i = 0; i < picture->childCount(); ++i)
+        parts << picture->child(i)->text(QAccessible::Name);
+    parts.removeDuplicates();
+    QCOMPARE(parts.size(), 25);
+    QVERIFY(!parts.contains(QString()));
+    QVERIFY2(!readableTexts(window).join(u'\n').contains(AnswerWord), qPrintable(parts.join(u'\n')));
+}
+
+void AccessibilityTest::announcements_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("said");
+
+    QTest::newRow("paid tile") << QStringList {"Label3"}
+                               << QStringList {"Červená vlaječka s písmenem V. Máte 24 bodů."};
+    QTest::newRow("free tile") << QStringList {"Label14"}
+                               << QStringList {"Červený balónek s písmeny „DŽ“. Body: 25"};
+    QTest::newRow("wrong guess") << QStringList {"?x"} << QStringList {"Špatně. Máte 23 bodů"};
+    QTest::newRow("tile, wrong guess, win")
+        << QStringList {"Label11", "?tropka ", "?Tropka"}
+        << QStringList {"Modrá vlaječka s písmenem U. Máte 24 bodů.", "Špatně. Máte 22 bodů",
+               "Výborně. Je to Tropka! Máte 22 bodů!"};
+    QTest::newRow("clicks on the win panel say nothing") << QStringList {
+        "?vunky", "Label3", "@300,300"} << QStringList {"Výborně. Je to Tropka! Máte 24 bodů!"};
+    QTest::newRow("clicks on the picture say nothing") << QStringList {
+        "Label3", "Label3", "@50,127"} << QStringList {"Červená vlaječka s písmenem V. Máte 24 bodů."};
+}
+
+void AccessibilityTest::announcements()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, said);
+    GameWindow game;
+    announced.clear();
+    focusWhenAnnounced.clear();
+    // Events are raised only while a screen reader listens.
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(recordAnnouncements);
+    for (const QString &step : steps) {
+        play(game, {step});
+        // Said where the player's own click left the focus, which stays there.
+        for (QWidget *focus : std::as_const(focusWhenAnnounced))
+            QCOMPARE(focus, QApplication::focusWidget());
+        focusWhenAnnounced.clear();
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    platform->setActive(false);
+    QCOMPARE(announced, said);
 }
 
 QTEST_MAIN(AccessibilityTest)

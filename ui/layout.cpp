@@ -58,6 +58,22 @@ const Layout Form1Layout {
         {"Button1", Kind::Button, QRect(320, 8, 75, 25),   u"Ou Gey", Fill::None,    FontKey::B, Sizing::Fixed, true, "Button1Click"},
         // clang-format on
     }},
+    {{
+        // clang-format off
+        {"Label1", {}},
+        {"Edit1", {}, "Label1"},
+        {"Button1", {}},
+        {"Label2", {}},
+        {"Image1", u"Obrázek"},
+        {"Label3", u"Políčko 1, 1"}, {"Label11", u"Políčko 1, 2"}, {"Label7", u"Políčko 1, 3"}, {"Label4", u"Políčko 1, 4"}, {"Label8", u"Políčko 1, 5"},
+        {"Label9", u"Políčko 2, 1"}, {"Label6", u"Políčko 2, 2"}, {"Label10", u"Políčko 2, 3"}, {"Label5", u"Políčko 2, 4"}, {"Label15", u"Políčko 2, 5"},
+        {"Label14", u"Políčko 3, 1"}, {"Label13", u"Políčko 3, 2"}, {"Label12", u"Políčko 3, 3"}, {"Label21", u"Políčko 3, 4"}, {"Label20", u"Políčko 3, 5"},
+        {"Label19", u"Políčko 4, 1"}, {"Label18", u"Políčko 4, 2"}, {"Label17", u"Políčko 4, 3"}, {"Label16", u"Políčko 4, 4"}, {"Label24", u"Políčko 4, 5"},
+        {"Label23", u"Políčko 5, 1"}, {"Label22", u"Políčko 5, 2"}, {"Label26", u"Políčko 5, 3"}, {"Label25", u"Políčko 5, 4"}, {"Label27", u"Políčko 5, 5"},
+        {"Shape1", {}},
+        {"Label28", {}},
+        // clang-format on
+    }},
 };
 
 } // namespace ui

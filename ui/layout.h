@@ -41,11 +41,20 @@ struct FormSettings {
     const char *icon; // resource path
 };
 
+// What a screen reader is told beyond what a control shows.
+struct AccessibleRow {
+    const char *control;
+    QStringView name; // read in place of the caption; empty: the caption
+    const char *labelledBy = nullptr; // the label whose caption names the control
+};
+
 // Controls in stacking order: a later row stands above an earlier one, and is
-// the one a click reaches where they overlap.
+// the one a click reaches where they overlap. A screen reader reads them in
+// the order of `reading` instead, which names each control once.
 struct Layout {
     FormSettings form;
     std::array<ControlRow, 32> controls;
+    std::array<AccessibleRow, 32> reading;
 };
 
 extern const Layout Form1Layout;

@@ -2,72 +2,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tcontrol.h"
 
-#include <QAccessibleWidget>
+#include "ui/accessible.h"
+
 #include <QMetaMethod>
 #include <QMouseEvent>
-
-namespace {
-
-// Our painted controls with their role, text and, where a handler listens,
-// the press action.
-class ControlAccessible : public QAccessibleWidget {
-public:
-    explicit ControlAccessible(TControl *control)
-        : QAccessibleWidget(control)
-    {
-    }
-
-    // A control with a handler is something to press, whatever it looks like.
-    QAccessible::Role role() const override
-    {
-        return control()->isClickable() ? QAccessible::Button : control()->accessibleRole();
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return control()->accessibleText();
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override
-    {
-        return control()->isClickable() ? QStringList {pressAction()} : QStringList {};
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction())
-            control()->click();
-    }
-
-private:
-    TControl *control() const { return static_cast<TControl *>(widget()); }
-};
-
-QAccessibleInterface *controlAccessibleFactory(const QString &key, QObject *object)
-{
-    auto *control = qobject_cast<TControl *>(object);
-    if (control && key == QLatin1String(control->metaObject()->className()))
-        return new ControlAccessible(control);
-    return nullptr;
-}
-
-} // namespace
 
 TControl::TControl(QAccessible::Role role, QWidget *parent)
     : QWidget(parent)
     , m_role(role)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(controlAccessibleFactory), true);
-    Q_UNUSED(factoryInstalled)
+    ui::installAccessibleFactory();
 }
 
 bool TControl::isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&TControl::clicked)); }
 
+QRegion TControl::clickableRegion() const
+{
+    if (!isVisible())
+        return {};
+    const QWidget *window = parentWidget();
+    QRegion region = QRegion(geometry()) & window->rect();
+    // Qt keeps siblings in stacking order, and the ones above take the clicks.
+    const QObjectList &siblings = window->children();
+    for (qsizetype i = siblings.indexOf(const_cast<TControl *>(this)) + 1; i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
+        if (above && above->isVisible())
+            region -= above->geometry();
+    }
+    return region.translated(-pos());
+}
+
 void TControl::click()
 {
-    if (isVisible() && isEnabled())
+    if (isEnabled() && !clickableRegion().isEmpty())
         Q_EMIT clicked();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QPointer>
 #include <QWidget>
 
 // A windowless control of the layout. Qt hands a press to the topmost control
@@ -18,8 +19,16 @@ public:
     // What a screen reader reads when no accessible name is set.
     virtual QString accessibleText() const { return {}; }
     bool isClickable() const;
-    // The click of a screen reader's press action.
+    // The part of the control that a mouse click reaches: what the window shows
+    // of it and no control stacked above covers. Empty while it is hidden.
+    QRegion clickableRegion() const;
+    // The click of a screen reader's press action: what a mouse click on the
+    // control's visible part does, and nothing where no part can be clicked.
     void click();
+
+    // The control this one is the label of, for screen readers.
+    QWidget *labelledControl() const { return m_labelledControl; }
+    void setLabelledControl(QWidget *control) { m_labelledControl = control; }
 
 Q_SIGNALS:
     void clicked();
@@ -30,5 +39,6 @@ protected:
 
 private:
     QAccessible::Role m_role;
+    QPointer<QWidget> m_labelledControl;
     bool m_leftPressed = false;
 };

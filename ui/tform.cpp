@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tform.h"
 
+#include "ui/accessible.h"
 #include "ui/look.h"
 #include "ui/timage.h"
 #include "ui/tlabel.h"
@@ -82,14 +83,6 @@ QWidget *createControl(const ControlRow &row, QWidget *form)
     Q_UNREACHABLE();
 }
 
-// Screen readers get a name for each tile from its place on the board.
-QString tileName(const QRect &geometry)
-{
-    return QStringLiteral("Políčko %1, %2")
-        .arg((geometry.top() - 40) / 88 + 1)
-        .arg(geometry.left() / 112 + 1);
-}
-
 } // namespace
 
 TForm::TForm(const Layout &layout, QWidget *parent)
@@ -112,10 +105,34 @@ TForm::TForm(const Layout &layout, QWidget *parent)
         control->move(row.geometry.topLeft());
         if (row.sizing == Sizing::Fixed)
             control->resize(row.geometry.size());
-        if (row.kind == Kind::Label && row.handler && row.caption.trimmed().isEmpty())
-            control->setAccessibleName(tileName(row.geometry));
         control->setVisible(row.visible);
     }
+
+    installAccessibleFactory();
+    for (const AccessibleRow &row : layout.reading) {
+        auto *control = this->control<QWidget>(row.control);
+        if (!row.name.isEmpty())
+            control->setAccessibleName(row.name.toString());
+        if (row.labelledBy) {
+            auto *label = this->control<TLabel>(row.labelledBy);
+            control->setAccessibleName(label->caption());
+            label->setLabelledControl(control);
+        }
+        m_readingOrder.append(control);
+    }
+}
+
+TForm::~TForm()
+{
+    if (m_announcement)
+        QAccessible::deleteAccessibleInterface(m_announcement);
+}
+
+void TForm::announce(const QString &text)
+{
+    if (!m_announcement)
+        m_announcement = QAccessible::registerAccessibleInterface(new Announcement(this));
+    static_cast<Announcement *>(QAccessible::accessibleInterface(m_announcement))->announce(text);
 }
 
 void TForm::paintEvent(QPaintEvent *)

@@ -4,6 +4,8 @@
 
 #include "ui/layout.h"
 
+#include <QAccessible>
+#include <QList>
 #include <QWidget>
 
 namespace ui {
@@ -15,9 +17,15 @@ class TForm : public QWidget {
     Q_OBJECT
 public:
     explicit TForm(const Layout &layout, QWidget *parent = nullptr);
+    ~TForm() override;
+
+    // The controls in the order a screen reader reads them.
+    const QList<QWidget *> &readingOrder() const { return m_readingOrder; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Has screen readers say the text now, wherever the focus is.
+    void announce(const QString &text);
 
     // Binds each control's click to the slot of this window that the layout
     // names. Call it from the most derived constructor, once its slots exist.
@@ -35,6 +43,8 @@ protected:
 private:
     const Layout &m_layout;
     bool m_iconRequested = false;
+    QList<QWidget *> m_readingOrder;
+    QAccessible::Id m_announcement = 0;
 };
 
 } // namespace ui

@@ -22,6 +22,17 @@ void TImage::setPicture(QByteArray data)
     update();
 }
 
+void TImage::describe(const QRect &rect, const QString &text)
+{
+    m_describedAreas.append({rect, text});
+    // Screen readers add the new child to what they know of the picture.
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface *area = image->child(int(m_describedAreas.size()) - 1)) {
+        QAccessibleEvent created(area, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
+}
+
 void TImage::paintEvent(QPaintEvent *event)
 {
     // A window's client area starts at its top-left corner and grows right and
