@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "app/failurereport.h"
+#include "app/form1layout.h"
 
 #include "game/guess.h"
 #include "game/tiles.h"
@@ -38,17 +39,17 @@ QString describedPart(const QString &tile)
 } // namespace
 
 TForm1::TForm1(game::PenaltyCount &penaltyCount, QWidget *parent)
-    : ui::TForm(ui::Form1Layout, parent)
+    : ui::TForm(Form1Layout, parent)
     , PenaltyCount(penaltyCount)
 {
     bindHandlers();
     // Queued: the failure is raised inside a paint, and the box must not be.
     connect(
-        Image1, &TImage::failed, this, [this](const QString &message) { reportFailure(this, message); },
+        Image1, &ui::TImage::failed, this, [this](const QString &message) { reportFailure(this, message); },
         Qt::QueuedConnection);
 }
 
-void TForm1::uncoverTile(TLabel *tile)
+void TForm1::uncoverTile(ui::TLabel *tile)
 {
     tile->hide();
     if (const auto pointsLine = game::payForTile(game::tileRule(tile->objectName()), PenaltyCount))

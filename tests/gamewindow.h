@@ -34,7 +34,7 @@ struct GameWindow {
         return found;
     }
 
-    QString caption(const char *label) const { return control<TLabel>(label)->caption(); }
+    QString caption(const char *label) const { return control<ui::TLabel>(label)->caption(); }
 
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
     {

@@ -68,7 +68,7 @@ void ClosingTest::beforeFirstPaint()
     form.show();
     QCOMPARE(runUntilClosed(), 0);
     QVERIFY(shownWindows().isEmpty());
-    QCOMPARE(form.findChild<TImage *>(QStringLiteral("Image1"))->picture().decodeCount(), 0);
+    QCOMPARE(form.findChild<ui::TImage *>(QStringLiteral("Image1"))->picture().decodeCount(), 0);
 }
 
 void ClosingTest::duringGame_data()
@@ -93,7 +93,7 @@ void ClosingTest::duringGame()
     QFETCH(int, penaltyCount);
     GameWindow game;
     if (brokenPicture) {
-        game.control<TImage>("Image1")->setPicture(QByteArray("GIF89a"));
+        game.control<ui::TImage>("Image1")->setPicture(QByteArray("GIF89a"));
         QTRY_VERIFY(failureBox());
     }
     play(game, steps);

@@ -3,9 +3,9 @@
 // The window as built: every control where the layout puts it, the window's own
 // settings, stacking, focus, and what stays put when captions or the window change.
 
+#include "app/form1layout.h"
 #include "designed.h"
 #include "gamewindow.h"
-#include "ui/layout.h"
 #include "ui/look.h"
 
 #include <QAbstractScrollArea>
@@ -93,36 +93,36 @@ void LayoutTest::builtFormMatchesTable_data()
     const QString m = QStringLiteral("29 bold italic");
 
     // clang-format off
-    row("Label1")  << "TLabel" << QRect(32, 8, 150, 20) << "Co je na obrázku?" << window << w << true << "";
-    row("Label2")  << "TLabel" << QRect(416, 8, 74, 20) << "Body: 25" << window << w << true << "";
-    row("Image1")  << "TImage" << QRect(-40, 40, 641, 473) << "" << none << "" << true << "";
-    row("Label3")  << "TLabel" << QRect(0, 40, 115, 87)    << six << green << t << true << "Label3Click";
-    row("Label4")  << "TLabel" << QRect(336, 40, 115, 87)  << six << green << t << true << "Label4Click";
-    row("Label5")  << "TLabel" << QRect(336, 128, 115, 87) << six << green << t << true << "Label5Click";
-    row("Label6")  << "TLabel" << QRect(112, 128, 115, 87) << six << green << t << true << "Label6Click";
-    row("Label7")  << "TLabel" << QRect(224, 40, 115, 87)  << six << green << t << true << "Label7Click";
-    row("Label8")  << "TLabel" << QRect(448, 40, 153, 87)  << eight << green << t << true << "Label8Click";
-    row("Label9")  << "TLabel" << QRect(0, 128, 115, 87)   << six << green << t << true << "Label9Click";
-    row("Label10") << "TLabel" << QRect(224, 128, 115, 87) << six << green << t << true << "Label10Click";
-    row("Label11") << "TLabel" << QRect(112, 40, 115, 87)  << six << green << t << true << "Label11Click";
-    row("Label12") << "TLabel" << QRect(224, 216, 115, 87) << six << green << t << true << "Label12Click";
-    row("Label13") << "TLabel" << QRect(112, 216, 115, 87) << six << green << t << true << "Label13Click";
-    row("Label14") << "TLabel" << QRect(0, 216, 115, 87)   << six << green << t << true << "Label14Click";
-    row("Label15") << "TLabel" << QRect(448, 128, 153, 87) << eight << green << t << true << "Label15Click";
-    row("Label16") << "TLabel" << QRect(336, 304, 115, 87) << six << green << t << true << "Label16Click";
-    row("Label17") << "TLabel" << QRect(224, 304, 115, 87) << six << green << t << true << "Label17Click";
-    row("Label18") << "TLabel" << QRect(112, 304, 115, 87) << six << green << t << true << "Label18Click";
-    row("Label19") << "TLabel" << QRect(0, 304, 115, 87)   << six << green << t << true << "Label19Click";
-    row("Label20") << "TLabel" << QRect(448, 216, 153, 87) << eight << green << t << true << "Label20Click";
-    row("Label21") << "TLabel" << QRect(336, 216, 115, 87) << six << green << t << true << "Label21Click";
-    row("Label22") << "TLabel" << QRect(112, 392, 115, 87) << six << green << t << true << "Label22Click";
-    row("Label23") << "TLabel" << QRect(0, 392, 115, 87)   << six << green << t << true << "Label23Click";
-    row("Label24") << "TLabel" << QRect(448, 304, 153, 87) << eight << green << t << true << "Label24Click";
-    row("Label25") << "TLabel" << QRect(336, 392, 115, 87) << six << green << t << true << "Label25Click";
-    row("Label26") << "TLabel" << QRect(224, 392, 115, 87) << six << green << t << true << "Label26Click";
-    row("Label27") << "TLabel" << QRect(448, 392, 153, 87) << eight << green << t << true << "Label27Click";
-    row("Shape1")  << "TShape" << QRect(0, 40, 593, 441) << "" << window << "" << false << "";
-    row("Label28") << "TLabel" << QRect(0, 240, 51, 33) << "ě,ů" << window << m << false << "";
+    row("Label1")  << "ui::TLabel" << QRect(32, 8, 150, 20) << "Co je na obrázku?" << window << w << true << "";
+    row("Label2")  << "ui::TLabel" << QRect(416, 8, 74, 20) << "Body: 25" << window << w << true << "";
+    row("Image1")  << "ui::TImage" << QRect(-40, 40, 641, 473) << "" << none << "" << true << "";
+    row("Label3")  << "ui::TLabel" << QRect(0, 40, 115, 87)    << six << green << t << true << "Label3Click";
+    row("Label4")  << "ui::TLabel" << QRect(336, 40, 115, 87)  << six << green << t << true << "Label4Click";
+    row("Label5")  << "ui::TLabel" << QRect(336, 128, 115, 87) << six << green << t << true << "Label5Click";
+    row("Label6")  << "ui::TLabel" << QRect(112, 128, 115, 87) << six << green << t << true << "Label6Click";
+    row("Label7")  << "ui::TLabel" << QRect(224, 40, 115, 87)  << six << green << t << true << "Label7Click";
+    row("Label8")  << "ui::TLabel" << QRect(448, 40, 153, 87)  << eight << green << t << true << "Label8Click";
+    row("Label9")  << "ui::TLabel" << QRect(0, 128, 115, 87)   << six << green << t << true << "Label9Click";
+    row("Label10") << "ui::TLabel" << QRect(224, 128, 115, 87) << six << green << t << true << "Label10Click";
+    row("Label11") << "ui::TLabel" << QRect(112, 40, 115, 87)  << six << green << t << true << "Label11Click";
+    row("Label12") << "ui::TLabel" << QRect(224, 216, 115, 87) << six << green << t << true << "Label12Click";
+    row("Label13") << "ui::TLabel" << QRect(112, 216, 115, 87) << six << green << t << true << "Label13Click";
+    row("Label14") << "ui::TLabel" << QRect(0, 216, 115, 87)   << six << green << t << true << "Label14Click";
+    row("Label15") << "ui::TLabel" << QRect(448, 128, 153, 87) << eight << green << t << true << "Label15Click";
+    row("Label16") << "ui::TLabel" << QRect(336, 304, 115, 87) << six << green << t << true << "Label16Click";
+    row("Label17") << "ui::TLabel" << QRect(224, 304, 115, 87) << six << green << t << true << "Label17Click";
+    row("Label18") << "ui::TLabel" << QRect(112, 304, 115, 87) << six << green << t << true << "Label18Click";
+    row("Label19") << "ui::TLabel" << QRect(0, 304, 115, 87)   << six << green << t << true << "Label19Click";
+    row("Label20") << "ui::TLabel" << QRect(448, 216, 153, 87) << eight << green << t << true << "Label20Click";
+    row("Label21") << "ui::TLabel" << QRect(336, 216, 115, 87) << six << green << t << true << "Label21Click";
+    row("Label22") << "ui::TLabel" << QRect(112, 392, 115, 87) << six << green << t << true << "Label22Click";
+    row("Label23") << "ui::TLabel" << QRect(0, 392, 115, 87)   << six << green << t << true << "Label23Click";
+    row("Label24") << "ui::TLabel" << QRect(448, 304, 153, 87) << eight << green << t << true << "Label24Click";
+    row("Label25") << "ui::TLabel" << QRect(336, 392, 115, 87) << six << green << t << true << "Label25Click";
+    row("Label26") << "ui::TLabel" << QRect(224, 392, 115, 87) << six << green << t << true << "Label26Click";
+    row("Label27") << "ui::TLabel" << QRect(448, 392, 153, 87) << eight << green << t << true << "Label27Click";
+    row("Shape1")  << "ui::TShape" << QRect(0, 40, 593, 441) << "" << window << "" << false << "";
+    row("Label28") << "ui::TLabel" << QRect(0, 240, 51, 33) << "ě,ů" << window << m << false << "";
     row("Edit1")   << "QLineEdit" << QRect(200, 8, 121, 28) << "" << designed::SkyBlue << w << true << "";
     row("Button1") << "QPushButton" << QRect(320, 8, 75, 25) << "Ou Gey" << none << b << true
                    << "Button1Click";
@@ -139,7 +139,7 @@ void LayoutTest::builtFormMatchesTable()
     QFETCH(QString, font);
     QFETCH(bool, visible);
     QFETCH(QString, handler);
-    const ui::ControlRow &row = ui::Form1Layout.controls[index];
+    const ui::ControlRow &row = Form1Layout.controls[index];
     GameWindow game;
 
     const QList<QWidget *> stacking = controlsInStackingOrder(game.form.get());
@@ -156,7 +156,7 @@ void LayoutTest::builtFormMatchesTable()
     } else {
         // A self-sizing label takes its caption's size once it shows; one
         // hidden at start is shown for it.
-        auto *label = qobject_cast<TLabel *>(control);
+        auto *label = qobject_cast<ui::TLabel *>(control);
         label->show();
         const QFontMetrics metrics(label->font());
         QCOMPARE(control->pos(), geometry.topLeft());
@@ -165,7 +165,7 @@ void LayoutTest::builtFormMatchesTable()
             geometry.width(), geometry.height());
     }
 
-    if (auto *label = qobject_cast<TLabel *>(control))
+    if (auto *label = qobject_cast<ui::TLabel *>(control))
         QCOMPARE(label->caption(), caption);
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         QCOMPARE(edit->text(), caption);
@@ -180,7 +180,7 @@ void LayoutTest::builtFormMatchesTable()
 
     // The button's binding shows in every guess the other suites make.
     QCOMPARE(QLatin1String(row.handler), handler);
-    if (auto *windowless = qobject_cast<TControl *>(control))
+    if (auto *windowless = qobject_cast<ui::TControl *>(control))
         QCOMPARE(windowless->isClickable(), !handler.isEmpty());
     if (!handler.isEmpty())
         QVERIFY(game.form->metaObject()->indexOfSlot(qPrintable(handler + "()")) >= 0);
@@ -209,7 +209,7 @@ void LayoutTest::windowSettings()
     QVERIFY(form->autoFillBackground());
     // The icon follows the first frame.
     QTRY_COMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
-    QCOMPARE(form->font(), ui::font(ui::FontKey::W));
+    QCOMPARE(form->font(), ui::font(ui::FontKey::Window));
     QVERIFY(form->findChildren<QScrollBar *>().isEmpty());
     QVERIFY(form->findChildren<QAbstractScrollArea *>().isEmpty());
 }
@@ -229,15 +229,16 @@ void LayoutTest::fontsResolveToDesignedMetrics()
 {
     // Blanks in font T make the tiles: six of them must come out 115 wide and
     // eight of them 153, or the free faces do not stand in for the designed ones.
-    const QFontMetrics tile(ui::font(ui::FontKey::T));
-    qInfo("fonts found: W %s, T %s, B %s, M %s", qPrintable(QFontInfo(ui::font(ui::FontKey::W)).family()),
-        qPrintable(QFontInfo(ui::font(ui::FontKey::T)).family()),
-        qPrintable(QFontInfo(ui::font(ui::FontKey::B)).family()),
-        qPrintable(QFontInfo(ui::font(ui::FontKey::M)).family()));
+    const QFontMetrics tile(ui::font(ui::FontKey::Tile));
+    qInfo("fonts found: W %s, T %s, B %s, M %s",
+        qPrintable(QFontInfo(ui::font(ui::FontKey::Window)).family()),
+        qPrintable(QFontInfo(ui::font(ui::FontKey::Tile)).family()),
+        qPrintable(QFontInfo(ui::font(ui::FontKey::Button)).family()),
+        qPrintable(QFontInfo(ui::font(ui::FontKey::WinMessage)).family()));
     QCOMPARE(tile.horizontalAdvance(QString(6, u' ')), 115);
     QCOMPARE(tile.horizontalAdvance(QString(8, u' ')), 153);
-    QCOMPARE(QFontInfo(ui::font(ui::FontKey::M)).italic(), true);
-    QCOMPARE(QFontInfo(ui::font(ui::FontKey::M)).fixedPitch(), true);
+    QCOMPARE(QFontInfo(ui::font(ui::FontKey::WinMessage)).italic(), true);
+    QCOMPARE(QFontInfo(ui::font(ui::FontKey::WinMessage)).fixedPitch(), true);
 }
 
 void LayoutTest::pointsLineGrowsRightAndHeaderStays_data()
@@ -251,7 +252,7 @@ void LayoutTest::pointsLineGrowsRightAndHeaderStays()
 {
     QFETCH(QString, caption);
     GameWindow game;
-    auto *label2 = game.control<TLabel>("Label2");
+    auto *label2 = game.control<ui::TLabel>("Label2");
     auto expected = placesOf(game.form.get());
 
     label2->setCaption(caption);

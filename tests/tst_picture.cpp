@@ -206,7 +206,7 @@ void PictureTest::decodesOnceOnFirstPaint()
 {
     game::PenaltyCount penaltyCount;
     TForm1 form(penaltyCount);
-    auto *image = form.findChild<TImage *>(QStringLiteral("Image1"));
+    auto *image = form.findChild<ui::TImage *>(QStringLiteral("Image1"));
     // Start-up reads the header only.
     QCOMPARE(image->picture().size(), QSize(1024, 768));
     QCOMPARE(image->picture().decodeCount(), 0);
@@ -251,12 +251,12 @@ void PictureTest::brokenPictureReportedOnce()
     QFETCH(int, code);
     game::PenaltyCount penaltyCount;
     TForm1 form(penaltyCount);
-    auto *image = form.findChild<TImage *>(QStringLiteral("Image1"));
+    auto *image = form.findChild<ui::TImage *>(QStringLiteral("Image1"));
     image->setPicture(broken);
 
-    QSignalSpy failures(image, &TImage::failed);
+    QSignalSpy failures(image, &ui::TImage::failed);
     bool boxDuringPaint = false;
-    connect(image, &TImage::failed, this, [&] { boxDuringPaint = !shownBoxes(form).isEmpty(); });
+    connect(image, &ui::TImage::failed, this, [&] { boxDuringPaint = !shownBoxes(form).isEmpty(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(failures.count(), 1);
@@ -269,7 +269,8 @@ void PictureTest::brokenPictureReportedOnce()
 
     shownBoxes(form).first()->accept();
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(50, 60));
-    QCOMPARE(form.findChild<TLabel *>(QStringLiteral("Label2"))->caption(), QStringLiteral("Máte 24 bodů."));
+    QCOMPARE(
+        form.findChild<ui::TLabel *>(QStringLiteral("Label2"))->caption(), QStringLiteral("Máte 24 bodů."));
     QTRY_COMPARE(shown(form).pixel(50, 60), WindowColour);
 
     form.repaint();

@@ -750,8 +750,8 @@ private:
 
 struct Observed {
     explicit Observed(const GameWindow &game)
-        : pointsLine(game.control<TLabel>("Label2"))
-        , winMessage(game.control<TLabel>("Label28"))
+        : pointsLine(game.control<ui::TLabel>("Label2"))
+        , winMessage(game.control<ui::TLabel>("Label28"))
         , panel(game.control("Shape1"))
         , edit(game.control<QLineEdit>("Edit1"))
         , button(game.control<QPushButton>("Button1"))
@@ -760,8 +760,8 @@ struct Observed {
             tiles[i] = game.control(Tiles[i].name);
     }
 
-    TLabel *pointsLine;
-    TLabel *winMessage;
+    ui::TLabel *pointsLine;
+    ui::TLabel *winMessage;
     QWidget *panel;
     QLineEdit *edit;
     QPushButton *button;

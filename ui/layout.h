@@ -11,7 +11,13 @@ namespace ui {
 enum class Kind { Label, Image, Shape, Edit, Button };
 
 // Keys of the fonts and fills the layout uses; look.h turns them into Qt's.
-enum class FontKey { None, W, T, B, M };
+enum class FontKey {
+    None,
+    Window, // the window's own text: the question, the points line, the entry
+    Tile, // the blanks that size the tiles
+    Button, // the guess button's caption
+    WinMessage, // the win message, in maroon
+};
 enum class Fill { None, Window, Green, SkyBlue };
 
 enum class Sizing {
@@ -56,7 +62,5 @@ struct Layout {
     std::array<ControlRow, 32> controls;
     std::array<AccessibleRow, 32> reading;
 };
-
-extern const Layout Form1Layout;
 
 } // namespace ui

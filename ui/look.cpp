@@ -29,19 +29,19 @@ QFont font(FontKey key)
     QFont f;
     f.setBold(true);
     switch (key) {
-    case FontKey::W:
+    case FontKey::Window:
         f.setFamilies(Sans);
         f.setPixelSize(16);
         break;
-    case FontKey::T:
+    case FontKey::Tile:
         f.setFamilies(Sans);
         f.setPixelSize(69);
         break;
-    case FontKey::B:
+    case FontKey::Button:
         f.setFamilies(Sans);
         f.setPixelSize(13);
         break;
-    case FontKey::M:
+    case FontKey::WinMessage:
         f.setFamilies(Mono);
         f.setPixelSize(29);
         f.setItalic(true);
@@ -51,7 +51,7 @@ QFont font(FontKey key)
     return f;
 }
 
-QColor textColour(FontKey key) { return key == FontKey::M ? QColor(128, 0, 0) : QColor(Qt::black); }
+QColor textColour(FontKey key) { return key == FontKey::WinMessage ? QColor(128, 0, 0) : QColor(Qt::black); }
 
 QColor fillColour(Fill fill)
 {

@@ -7,6 +7,8 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 
+namespace ui {
+
 TControl::TControl(QAccessible::Role role, QWidget *parent)
     : QWidget(parent)
     , m_role(role)
@@ -55,3 +57,5 @@ void TControl::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         Q_EMIT clicked();
 }
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace ui {
+
 // A windowless control of the layout. Qt hands a press to the topmost control
 // under the pointer only; this one accepts it, so it never goes on to the
 // parent, the window. It reports a click (left button pressed and released
@@ -42,3 +44,5 @@ private:
     QPointer<QWidget> m_labelledControl;
     bool m_leftPressed = false;
 };
+
+} // namespace ui

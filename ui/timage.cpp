@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace ui {
+
 TImage::TImage(QWidget *parent)
     : TControl(QAccessible::Graphic, parent)
 {
@@ -53,3 +55,5 @@ void TImage::paintEvent(QPaintEvent *event)
         painter.drawImage(damaged.topLeft(), bitmap, damaged.translated(-bitmap.offset()));
     }
 }
+
+} // namespace ui

@@ -5,6 +5,8 @@
 #include "picture/tjpegimage.h"
 #include "ui/tcontrol.h"
 
+namespace ui {
+
 // The picture control: shows its picture unscaled from its top-left corner,
 // clipped to itself. The picture is decoded on the first paint, as far as it
 // can ever show; every paint copies only the damaged part of the kept bitmap.
@@ -39,3 +41,5 @@ private:
     bool m_failureReported = false;
     QList<DescribedArea> m_describedAreas;
 };
+
+} // namespace ui

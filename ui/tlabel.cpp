@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace ui {
+
 TLabel::TLabel(QWidget *parent)
     : TControl(QAccessible::StaticText, parent)
 {
@@ -69,3 +71,5 @@ void TLabel::fitToCaption()
     // resize() keeps the top-left corner, so a longer caption grows rightwards.
     resize(metrics.horizontalAdvance(m_caption), metrics.height());
 }
+
+} // namespace ui

@@ -4,6 +4,8 @@
 
 #include "ui/tcontrol.h"
 
+namespace ui {
+
 // An opaque one-line text: its colour fills the whole rectangle, the caption
 // sits at the top left, and a self-sizing label follows its caption whenever it
 // is shown.
@@ -31,3 +33,5 @@ private:
     QColor m_color;
     bool m_autoSize = false;
 };
+
+} // namespace ui

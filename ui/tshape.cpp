@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace ui {
+
 TShape::TShape(QWidget *parent)
     : TControl(QAccessible::Pane, parent)
 {
@@ -24,3 +26,5 @@ void TShape::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::black);
     painter.fillRect(rect().adjusted(1, 1, -1, -1), m_brushColor);
 }
+
+} // namespace ui

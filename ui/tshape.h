@@ -4,6 +4,8 @@
 
 #include "ui/tcontrol.h"
 
+namespace ui {
+
 // A rectangle with a one-pixel black outline on its outermost pixels and the
 // inside filled with its brush.
 class TShape : public TControl {
@@ -18,3 +20,5 @@ protected:
 private:
     QColor m_brushColor;
 };
+
+} // namespace ui

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/layout.h"
+#include "app/form1layout.h"
 
-namespace ui {
+using namespace ui;
+
 namespace {
 
 constexpr QStringView SixBlanks = u"      ";
@@ -15,17 +16,17 @@ constexpr ControlRow tile(const char *name, int left, int top, const char *handl
 {
     const bool lastColumn = left == 448;
     return {name, Kind::Label, QRect(left, top, lastColumn ? 153 : 115, 87),
-        lastColumn ? EightBlanks : SixBlanks, Fill::Green, FontKey::T, Sizing::Fixed, true, handler};
+        lastColumn ? EightBlanks : SixBlanks, Fill::Green, FontKey::Tile, Sizing::Fixed, true, handler};
 }
 
 } // namespace
 
 const Layout Form1Layout {
-    {u"Tajnovka", QPoint(185, 38), QSize(593, 477), Fill::Window, FontKey::W, ":/icon/tajnovka.ico"},
+    {u"Tajnovka", QPoint(185, 38), QSize(593, 477), Fill::Window, FontKey::Window, ":/icon/tajnovka.ico"},
     {{
         // clang-format off
-        {"Label1",  Kind::Label, QRect(32, 8, 150, 20),    u"Co je na obrázku?", Fill::Window, FontKey::W, Sizing::ToCaption, true, nullptr},
-        {"Label2",  Kind::Label, QRect(416, 8, 74, 20),    u"Body: 25",          Fill::Window, FontKey::W, Sizing::ToCaption, true, nullptr},
+        {"Label1",  Kind::Label, QRect(32, 8, 150, 20),    u"Co je na obrázku?", Fill::Window, FontKey::Window, Sizing::ToCaption, true, nullptr},
+        {"Label2",  Kind::Label, QRect(416, 8, 74, 20),    u"Body: 25",          Fill::Window, FontKey::Window, Sizing::ToCaption, true, nullptr},
         {"Image1",  Kind::Image, QRect(-40, 40, 641, 473), {},                   Fill::None,   FontKey::None, Sizing::Fixed, true, nullptr, ":/picture/tropka.jpg"},
         tile("Label3",    0,  40, "Label3Click"),
         tile("Label4",  336,  40, "Label4Click"),
@@ -53,9 +54,9 @@ const Layout Form1Layout {
         tile("Label26", 224, 392, "Label26Click"),
         tile("Label27", 448, 392, "Label27Click"),
         {"Shape1",  Kind::Shape,  QRect(0, 40, 593, 441),  {},       Fill::Window,  FontKey::None, Sizing::Fixed, false, nullptr},
-        {"Label28", Kind::Label,  QRect(0, 240, 51, 33),   u"ě,ů",   Fill::Window,  FontKey::M, Sizing::ToCaption, false, nullptr},
-        {"Edit1",   Kind::Edit,   QRect(200, 8, 121, 28),  {},       Fill::SkyBlue, FontKey::W, Sizing::Fixed, true, nullptr},
-        {"Button1", Kind::Button, QRect(320, 8, 75, 25),   u"Ou Gey", Fill::None,    FontKey::B, Sizing::Fixed, true, "Button1Click"},
+        {"Label28", Kind::Label,  QRect(0, 240, 51, 33),   u"ě,ů",   Fill::Window,  FontKey::WinMessage, Sizing::ToCaption, false, nullptr},
+        {"Edit1",   Kind::Edit,   QRect(200, 8, 121, 28),  {},       Fill::SkyBlue, FontKey::Window, Sizing::Fixed, true, nullptr},
+        {"Button1", Kind::Button, QRect(320, 8, 75, 25),   u"Ou Gey", Fill::None,    FontKey::Button, Sizing::Fixed, true, "Button1Click"},
         // clang-format on
     }},
     {{
@@ -75,5 +76,3 @@ const Layout Form1Layout {
         // clang-format on
     }},
 };
-
-} // namespace ui
