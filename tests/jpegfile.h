@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 inline QByteArray embeddedPicture()
@@ -41,13 +42,13 @@ inline QList<Segment> segments(const QByteArray &jpeg)
             continue;
         }
         if (marker == 0xD8 || marker == 0xD9) {
-            list.append({ marker, at, {} });
+            list.append({marker, at, {}});
             if (marker == 0xD9)
                 break;
             continue;
         }
         const int length = byte(at) << 8 | byte(at + 1);
-        list.append({ marker, at + 2, jpeg.mid(at + 2, length - 2) });
+        list.append({marker, at + 2, jpeg.mid(at + 2, length - 2)});
         at += length;
         if (marker == 0xDA) {
             while (at + 1 < jpeg.size()
@@ -66,6 +67,16 @@ inline const Segment &firstSegment(const QList<Segment> &list, uchar marker)
     qFatal("no marker 0x%02X", marker);
 }
 
+inline bool jpegToolsFound()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("djpeg")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("cjpeg")).isEmpty();
+}
+
+// Why a suite that needs them skips.
+constexpr const char *JpegToolsMissing
+    = "djpeg or cjpeg is missing: install the Debian package libjpeg-turbo-progs";
+
 inline QByteArray runTool(const QString &program, const QStringList &arguments, const QByteArray &input)
 {
     QProcess process;
@@ -81,7 +92,7 @@ inline QByteArray runTool(const QString &program, const QStringList &arguments, 
 // settings: full size, RGB, no quantisation, fancy upsampling, islow DCT.
 inline QImage decodeWithDjpeg(const QByteArray &jpeg)
 {
-    return QImage::fromData(runTool(QStringLiteral("djpeg"), { QStringLiteral("-ppm") }, jpeg), "PPM")
+    return QImage::fromData(runTool(QStringLiteral("djpeg"), {QStringLiteral("-ppm")}, jpeg), "PPM")
         .convertToFormat(QImage::Format_RGB888);
 }
 

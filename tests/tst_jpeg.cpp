@@ -32,7 +32,7 @@ QMap<QString, QString> describe(const QByteArray &jpeg)
         case 0xE0:
             if (p.startsWith(QByteArray("JFIF", 5)) && p.size() >= 12) {
                 facts["container"] = QStringLiteral("JFIF %1.%2").arg(at(5)).arg(at(6), 2, 10, QChar(u'0'));
-                const QString units[] = { "no units", "dpi", "dots per cm" };
+                const QString units[] = {"no units", "dpi", "dots per cm"};
                 facts["density"] = QStringLiteral("%1x%2 %3")
                                        .arg(at(8) << 8 | at(9))
                                        .arg(at(10) << 8 | at(11))
@@ -117,7 +117,7 @@ QByteArray smallProgressive(const QStringList &sampling = {})
 {
     QImage image(64, 64, QImage::Format_RGB888);
     image.fill(Qt::darkCyan);
-    return encodeWithCjpeg(image, QStringList { QStringLiteral("-progressive") } + sampling);
+    return encodeWithCjpeg(image, QStringList {QStringLiteral("-progressive")} + sampling);
 }
 
 // A small progressive file whose last scan comes again and again: libjpeg only
@@ -143,6 +143,7 @@ QString jpegError(int code) { return code ? QStringLiteral("JPEG error #%1").arg
 class JpegTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void embeddedFormat_data();
     void embeddedFormat();
     void decodesLikeDjpeg_data();
@@ -150,6 +151,12 @@ private Q_SLOTS:
     void brokenInput_data();
     void brokenInput();
 };
+
+void JpegTest::initTestCase()
+{
+    if (!jpegToolsFound())
+        QSKIP(JpegToolsMissing);
+}
 
 void JpegTest::embeddedFormat_data()
 {
@@ -224,21 +231,20 @@ void JpegTest::brokenInput_data()
     QTest::newRow("start of image only") << QByteArray("\xFF\xD8") << QSize() << int(JERR_NO_IMAGE);
     QTest::newRow("not a JPEG") << QByteArray("GIF89a") << QSize() << int(JERR_NO_SOI);
     QTest::newRow("cut inside the header") << picture.left(400) << QSize() << int(JERR_SOF_NO_SOS);
-    QTest::newRow("12-bit samples") << withFrame(picture, 0xC0, 0, { 12 }) << QSize()
+    QTest::newRow("12-bit samples") << withFrame(picture, 0xC0, 0, {12}) << QSize()
                                     << int(JERR_BAD_PRECISION);
-    QTest::newRow("no rows") << withFrame(picture, 0xC0, 1, { 0, 0 }) << QSize() << int(JERR_EMPTY_IMAGE);
-    QTest::newRow("as wide as allowed")
-        << withFrame(picture, 0xC0, 3, { 0x10, 0x00 }) << QSize(4096, 768) << 0;
+    QTest::newRow("no rows") << withFrame(picture, 0xC0, 1, {0, 0}) << QSize() << int(JERR_EMPTY_IMAGE);
+    QTest::newRow("as wide as allowed") << withFrame(picture, 0xC0, 3, {0x10, 0x00}) << QSize(4096, 768) << 0;
     QTest::newRow("wider than allowed")
-        << withFrame(picture, 0xC0, 3, { 0x10, 0x01 }) << QSize() << int(JERR_IMAGE_TOO_BIG);
-    QTest::newRow("60000 x 60000") << withFrame(picture, 0xC0, 1, { 0xEA, 0x60, 0xEA, 0x60 }) << QSize()
+        << withFrame(picture, 0xC0, 3, {0x10, 0x01}) << QSize() << int(JERR_IMAGE_TOO_BIG);
+    QTest::newRow("60000 x 60000") << withFrame(picture, 0xC0, 1, {0xEA, 0x60, 0xEA, 0x60}) << QSize()
                                    << int(JERR_IMAGE_TOO_BIG);
     QTest::newRow("undefined quantisation table")
-        << withFrame(picture, 0xC0, 14, { 3 }) << designed << int(JERR_NO_QUANT_TABLE);
+        << withFrame(picture, 0xC0, 14, {3}) << designed << int(JERR_NO_QUANT_TABLE);
     // Progressive files keep every coefficient in libjpeg's memory.
     QTest::newRow("coefficients beyond the memory limit") << withFrame(
-        smallProgressive({ QStringLiteral("-sample"), QStringLiteral("1x1") }), 0xC2, 1,
-        { 0x10, 0x00, 0x10, 0x00 }) << QSize(4096, 4096) << int(JERR_NO_BACKING_STORE);
+        smallProgressive({QStringLiteral("-sample"), QStringLiteral("1x1")}), 0xC2, 1,
+        {0x10, 0x00, 0x10, 0x00}) << QSize(4096, 4096) << int(JERR_NO_BACKING_STORE);
     QTest::newRow("as many scans as allowed") << withScans(TJPEGImage::MaxScans) << QSize(64, 64) << 0;
     QTest::newRow("more scans than allowed")
         << withScans(TJPEGImage::MaxScans + 1) << QSize(64, 64) << TJPEGImage::TooManyScansCode;

@@ -128,6 +128,8 @@ private:
 
 void PictureTest::initTestCase()
 {
+    if (!jpegToolsFound())
+        QSKIP(JpegToolsMissing);
     m_reference = decodeWithDjpeg(embeddedPicture());
     QCOMPARE(m_reference.size(), QSize(1024, 768));
 }
@@ -179,12 +181,12 @@ void PictureTest::repaintsOnlyTheUncoveredPart_data()
     // Exactly what a player newly sees: where a tile overlapped its neighbour,
     // the neighbour now shows and the picture is not painted there.
     QTest::newRow("first column, its neighbour's edge shows")
-        << QStringList { "Label9" } << QRect(0, 128, 112, 87);
-    QTest::newRow("last column, cut at the right") << QStringList { "Label15" } << QRect(451, 128, 142, 87);
+        << QStringList {"Label9"} << QRect(0, 128, 112, 87);
+    QTest::newRow("last column, cut at the right") << QStringList {"Label15"} << QRect(451, 128, 142, 87);
     QTest::newRow("last corner, cut at the right and bottom")
-        << QStringList { "Label27" } << QRect(451, 392, 142, 85);
+        << QStringList {"Label27"} << QRect(451, 392, 142, 85);
     QTest::newRow("the neighbour gone first, the whole tile")
-        << QStringList { "Label6", "Label9" } << QRect(0, 128, 115, 87);
+        << QStringList {"Label6", "Label9"} << QRect(0, 128, 115, 87);
 }
 
 void PictureTest::repaintsOnlyTheUncoveredPart()
@@ -214,7 +216,8 @@ void PictureTest::decodesOnceOnFirstPaint()
     auto *recorder = new PaintRecorder(image);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(image->picture().decodeCount(), 1);
+    // Exposed is not yet painted.
+    QTRY_COMPARE(image->picture().decodeCount(), 1);
 
     for (const auto &row : GameWindow::BoardNames) {
         for (const char *tile : row) {
@@ -247,13 +250,13 @@ void PictureTest::brokenPictureReportedOnce()
     connect(image, &TImage::failed, this, [&] { boxDuringPaint = !shownBoxes(form).isEmpty(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(failures.count(), 1);
+    QTRY_COMPARE(failures.count(), 1);
     QTRY_COMPARE(shownBoxes(form).size(), 1);
     QVERIFY(!boxDuringPaint);
     QCOMPARE(shownBoxes(form).first()->text(), QStringLiteral("JPEG error #%1").arg(JERR_NO_QUANT_TABLE));
 
     // The picture is left out: the lines between rows show the window.
-    QCOMPARE(shown(form).pixel(300, 127), WindowColour);
+    QTRY_COMPARE(shown(form).pixel(300, 127), WindowColour);
 
     shownBoxes(form).first()->accept();
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(50, 60));
@@ -263,7 +266,7 @@ void PictureTest::brokenPictureReportedOnce()
     form.repaint();
     form.resize(700, 600);
     QTRY_COMPARE(shown(form).size(), QSize(700, 600));
-    QCOMPARE(shown(form).pixel(300, 500), WindowColour);
+    QTRY_COMPARE(shown(form).pixel(300, 500), WindowColour);
     QCoreApplication::processEvents();
     QCOMPARE(failures.count(), 1);
     QVERIFY(shownBoxes(form).isEmpty());
