@@ -46,8 +46,11 @@ trap 'exit 143' TERM
 trap 'exit 130' INT
 
 # Xvfb picks a free display itself and writes its number once it takes
-# connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" 2>"$root/xvfb.log" &
+# connections. Left to itself it resets whenever its last client leaves, and a
+# client that connects just then may be refused: with the game started again
+# and again, a test saw "could not connect to display" once in thirty runs.
+: >"$root/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$root/display" 2>"$root/xvfb.log" &
 xvfb=$!
 display=
 for _ in $(seq 200); do
@@ -71,4 +74,8 @@ unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 dbus-run-session -- "$@" &
 status=0
 wait $! || status=$?
+if [ "$status" -ne 0 ]; then
+    kill -0 "$xvfb" 2>/dev/null || echo "isolated.sh: Xvfb on $DISPLAY ended before the command did"
+    [ ! -s "$root/xvfb.log" ] || { echo "isolated.sh: Xvfb said:"; cat "$root/xvfb.log"; }
+fi
 exit "$status"
