@@ -4,8 +4,11 @@
 # The .deb holds the installed tree under /usr, declares the libraries the game
 # links and the fonts it draws with, and the game unpacked from it starts on a
 # real X server.
-# Usage: deb_package.sh BUILD_DIR XCLOSE
+# Usage: tests/isolated.sh tests/deb_package.sh BUILD_DIR XCLOSE
 set -euo pipefail
+source "$(dirname "$0")/testlib.sh"
+require dpkg-shlibdeps dpkg-dev
+require file file
 build=$1
 xclose=$2
 here=$(dirname "$0")

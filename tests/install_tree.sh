@@ -6,6 +6,9 @@
 # validators accept the launcher and the software-centre entry as installed.
 # Usage: install_tree.sh BUILD_DIR VERSION
 set -euo pipefail
+source "$(dirname "$0")/testlib.sh"
+require desktop-file-validate desktop-file-utils
+require appstreamcli appstream
 build=$1
 version=$2
 expected=$(dirname "$0")/installed-files.txt

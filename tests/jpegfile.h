@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 inline QByteArray embeddedPicture()
@@ -76,6 +77,16 @@ inline QByteArray withSecondScan(const QByteArray &jpeg)
     const QByteArray scanHeader = jpeg.mid(scan.payloadAt - 4, scan.payload.size() + 4);
     return jpeg.left(jpeg.size() - 2) + scanHeader + jpeg.right(2);
 }
+
+inline bool jpegToolsFound()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("djpeg")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("cjpeg")).isEmpty();
+}
+
+// Why a suite that needs them skips.
+constexpr const char *JpegToolsMissing
+    = "djpeg or cjpeg is missing: install the Debian package libjpeg-turbo-progs";
 
 inline QByteArray runTool(const QString &program, const QStringList &arguments, const QByteArray &input)
 {

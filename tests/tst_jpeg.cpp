@@ -166,6 +166,7 @@ QString jpegError(int code) { return code ? QStringLiteral("JPEG error #%1").arg
 class JpegTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void embeddedFormat_data();
     void embeddedFormat();
     void decodesLikeDjpeg_data();
@@ -177,6 +178,12 @@ private Q_SLOTS:
     void brokenInput_data();
     void brokenInput();
 };
+
+void JpegTest::initTestCase()
+{
+    if (!jpegToolsFound())
+        QSKIP(JpegToolsMissing);
+}
 
 void JpegTest::embeddedFormat_data()
 {

@@ -9,6 +9,7 @@
 #include "ui/look.h"
 
 #include <QAbstractScrollArea>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QScrollBar>
@@ -57,6 +58,7 @@ QList<QPair<QString, QRect>> placesOf(const QWidget *form)
 class LayoutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void builtFormMatchesTable_data();
     void builtFormMatchesTable();
     void boardIsFiveByFive();
@@ -68,6 +70,16 @@ private Q_SLOTS:
     void resizeMovesNothing_data();
     void resizeMovesNothing();
 };
+
+void LayoutTest::initTestCase()
+{
+    // The layout is measured with metrics that only the Liberation faces share
+    // with the designed ones; with any other face the sizes cannot match.
+    const QStringList families = QFontDatabase::families();
+    if (!families.contains(QStringLiteral("Liberation Sans"))
+        || !families.contains(QStringLiteral("Liberation Mono")))
+        QSKIP("the Liberation fonts are missing: install the Debian package fonts-liberation2");
+}
 
 void LayoutTest::builtFormMatchesTable_data()
 {

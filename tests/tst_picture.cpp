@@ -129,6 +129,8 @@ private:
 
 void PictureTest::initTestCase()
 {
+    if (!jpegToolsFound())
+        QSKIP(JpegToolsMissing);
     m_reference = decodeWithDjpeg(embeddedPicture());
     QCOMPARE(m_reference.size(), QSize(1024, 768));
 }
@@ -214,7 +216,8 @@ void PictureTest::decodesOnceOnFirstPaint()
     auto *recorder = new PaintRecorder(image);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(image->picture().decodeCount(), 1);
+    // Exposed is not yet painted.
+    QTRY_COMPARE(image->picture().decodeCount(), 1);
 
     for (const auto &row : GameWindow::BoardNames) {
         for (const char *tile : row) {
@@ -259,13 +262,13 @@ void PictureTest::brokenPictureReportedOnce()
     connect(image, &ui::TImage::failed, this, [&] { boxDuringPaint = !shownBoxes(form).isEmpty(); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(failures.count(), 1);
+    QTRY_COMPARE(failures.count(), 1);
     QTRY_COMPARE(shownBoxes(form).size(), 1);
     QVERIFY(!boxDuringPaint);
     QCOMPARE(shownBoxes(form).first()->text(), QStringLiteral("JPEG error #%1").arg(code));
 
     // The picture is left out: the lines between rows show the window.
-    QCOMPARE(shown(form).pixel(300, 127), WindowColour);
+    QTRY_COMPARE(shown(form).pixel(300, 127), WindowColour);
 
     shownBoxes(form).first()->accept();
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(50, 60));
@@ -276,7 +279,7 @@ void PictureTest::brokenPictureReportedOnce()
     form.repaint();
     form.resize(700, 600);
     QTRY_COMPARE(shown(form).size(), QSize(700, 600));
-    QCOMPARE(shown(form).pixel(300, 500), WindowColour);
+    QTRY_COMPARE(shown(form).pixel(300, 500), WindowColour);
     QCoreApplication::processEvents();
     QCOMPARE(failures.count(), 1);
     QVERIFY(shownBoxes(form).isEmpty());

@@ -6,8 +6,9 @@
 // the layout, not taken from game/ or ui/, so that a fault in either shows as a
 // disagreement.
 //
-// The run is seeded and prints its seed. TAJNOVKA_SOAK_SEED=<n> replays a run
-// exactly; TAJNOVKA_SOAK_ACTIONS=<n> sets its length.
+// The run is seeded and prints its seed: the same one every time, so that a
+// failure in the gating run replays, or TAJNOVKA_SOAK_SEED=<n> for another run
+// (exactly the same for the same n); TAJNOVKA_SOAK_ACTIONS=<n> sets its length.
 
 #include "gamewindow.h"
 
@@ -823,9 +824,10 @@ void quietOutsideWindow(QtMsgType type, const QMessageLogContext &context, const
 
 quint32 seedFromEnvironment()
 {
+    constexpr quint32 GatingSeed = 20260;
     bool ok = false;
     const quint32 seed = qEnvironmentVariable("TAJNOVKA_SOAK_SEED").toUInt(&ok);
-    return ok ? seed : QRandomGenerator::system()->generate();
+    return ok ? seed : GatingSeed;
 }
 
 int actionsFromEnvironment()

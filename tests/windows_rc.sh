@@ -6,6 +6,10 @@
 # one marked Czech, with the project's version.
 # Usage: windows_rc.sh RC VERSION
 set -euo pipefail
+source "$(dirname "$0")/testlib.sh"
+require x86_64-w64-mingw32-windres binutils-mingw-w64-x86-64
+# windres preprocesses with MinGW's compiler, which brings the Windows headers.
+require x86_64-w64-mingw32-gcc gcc-mingw-w64-x86-64-win32
 rc=$1
 version=$2
 out=$(mktemp -d)

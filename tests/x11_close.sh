@@ -3,17 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game closed the way a window manager closes it, at several moments
 # of a game: each time it ends with exit code 0, leaves no process of its own
-# behind and writes no file (it runs with a fresh home, XDG and temporary
-# directories, which must stay empty).
-# Usage: x11_close.sh GAME XCLOSE
+# behind and writes no file.
+# Usage: tests/isolated.sh tests/x11_close.sh GAME XCLOSE
 set -euo pipefail
-# An X server and a session bus of its own: without a bus, the game would
-# start one (dbus-launch) that outlives it.
-[ -n "${IN_XVFB:-}" ] || IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
+source "$(dirname "$0")/testlib.sh"
+require xdotool xdotool
 game=$1
 xclose=$2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 # Client points of the window, which maps at 185,38 and has no frame here.
 click() { xdotool mousemove --sync $((185 + $1)) $((38 + $2)) click 1; }
@@ -38,32 +37,63 @@ play() {
     esac
 }
 
+fail() {
+    echo "FAIL ($moment): $1"
+    exit 1
+}
+
+# Fails when the game ended before the close, with its exit code.
+still_running() {
+    kill -0 "$pid" 2>/dev/null && return
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    fail "the game ended with exit code $status before it was closed"
+}
+
 for moment in at-once during-play after-win; do
+    # The bus and the accessibility services it starts were given the isolated
+    # root's directories; the game gets a home, XDG and temporary directories
+    # that only it and what it starts know of, so whatever shows up in them
+    # was written by the game, and a process that started with this HOME was
+    # started by it, wherever it went since.
     home=$scratch/$moment
     mkdir -p "$home"/{config,cache,data,state,runtime,tmp}
     chmod 700 "$home/runtime"
-    # Its own session, so that whatever it might leave running can be found.
     HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data \
         XDG_STATE_HOME=$home/state XDG_RUNTIME_DIR=$home/runtime TMPDIR=$home/tmp \
-        setsid "$game" &
+        "$game" &
     pid=$!
 
     if [ "$moment" = at-once ]; then
         # As soon as the window exists, before it is shown if the race allows.
-        for _ in $(seq 1000); do "$xclose" Tajnovka 2>/dev/null && break; sleep 0.01; done
+        closed=
+        for _ in $(seq 1000); do
+            still_running
+            "$xclose" Tajnovka 2>/dev/null && closed=1 && break
+            sleep 0.01
+        done
+        [ -n "$closed" ] || fail "no window titled Tajnovka to close within 10 s"
     else
-        xdotool search --sync --onlyvisible --name '^Tajnovka$' >/dev/null
+        shown=
+        for _ in $(seq 200); do
+            still_running
+            xdotool search --onlyvisible --name '^Tajnovka$' >/dev/null && shown=1 && break
+            sleep 0.1
+        done
+        [ -n "$shown" ] || fail "no window titled Tajnovka shown within 20 s"
         play "$moment"
         "$xclose" Tajnovka
     fi
 
+    timeout 20 tail --pid="$pid" -f /dev/null || fail "still running 20 s after the close"
     status=0
-    timeout 20 tail --pid="$pid" -f /dev/null || { echo "FAIL ($moment): still running after the close"; kill "$pid"; exit 1; }
     wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || { echo "FAIL ($moment): exit code $status"; exit 1; }
-    left=$(pgrep -s "$pid" || true)
-    [ -z "$left" ] || { echo "FAIL ($moment): left running: $(ps -o pid=,args= -p "$left")"; exit 1; }
+    pid=
+    [ "$status" -eq 0 ] || fail "exit code $status after the close"
+    left=$(processes_with "HOME=$home")
+    [ -z "$left" ] || fail "left running: $(ps -o pid=,ppid=,sid=,args= -p "$(echo $left | tr ' ' ,)")"
     written=$(find "$home" -mindepth 2)
-    [ -z "$written" ] || { echo "FAIL ($moment): wrote $written"; exit 1; }
+    [ -z "$written" ] || fail "wrote $written"
     echo "x11 close $moment: exit code 0, nothing left running, nothing written"
 done
