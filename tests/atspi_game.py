@@ -25,6 +25,11 @@ except (ImportError, ValueError):
     print("SKIP: the AT-SPI client library is missing (Debian package gir1.2-atspi-2.0)")
     sys.exit(77)
 
+# The session bus starts the accessibility bus from this service file.
+if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
+    print("SKIP: the accessibility bus is missing (Debian package at-spi2-core)")
+    sys.exit(77)
+
 
 def wait_for(what, check, seconds=20):
     """Polls check() until it returns something true; fails after the bound."""

@@ -16,13 +16,14 @@
 # Usage: orca_game.sh GAME
 set -euo pipefail
 
-need() {
-    command -v "$1" >/dev/null || { echo "SKIP: $1 is missing (Debian package $2)"; exit 77; }
-}
-need orca orca
-need xdotool xdotool
-need gsettings libglib2.0-bin
-need script bsdutils
+source "$(dirname "$0")/testlib.sh"
+require orca orca
+require xdotool xdotool
+require gsettings libglib2.0-bin
+require script bsdutils
+# The session bus starts the accessibility bus from this service file.
+[ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] \
+    || { echo "SKIP: the accessibility bus is missing: install the Debian package at-spi2-core"; exit 77; }
 
 game=$1
 log=$ISOLATED_ROOT/orca.log
