@@ -23,7 +23,7 @@ constexpr ControlRow tile(const char *name, int left, int top, const char *handl
 
 const Layout Form1Layout {
     {u"Tajnovka", QPoint(185, 38), QSize(593, 477), Fill::Window, FontKey::Window, ":/icon/tajnovka.ico"},
-    {{
+    {
         // clang-format off
         {"Label1",  Kind::Label, QRect(32, 8, 150, 20),    u"Co je na obrázku?", Fill::Window, FontKey::Window, Sizing::ToCaption, true, nullptr},
         {"Label2",  Kind::Label, QRect(416, 8, 74, 20),    u"Body: 25",          Fill::Window, FontKey::Window, Sizing::ToCaption, true, nullptr},
@@ -58,8 +58,8 @@ const Layout Form1Layout {
         {"Edit1",   Kind::Edit,   QRect(200, 8, 121, 28),  {},       Fill::SkyBlue, FontKey::Window, Sizing::Fixed, true, nullptr},
         {"Button1", Kind::Button, QRect(320, 8, 75, 25),   u"Ou Gey", Fill::None,    FontKey::Button, Sizing::Fixed, true, "Button1Click"},
         // clang-format on
-    }},
-    {{
+    },
+    {
         // clang-format off
         {"Label1", {}},
         {"Edit1", {}, "Label1"},
@@ -74,5 +74,5 @@ const Layout Form1Layout {
         {"Shape1", {}},
         {"Label28", {}},
         // clang-format on
-    }},
+    },
 };

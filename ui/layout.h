@@ -4,7 +4,7 @@
 
 #include <QRect>
 #include <QStringView>
-#include <array>
+#include <vector>
 
 namespace ui {
 
@@ -59,8 +59,8 @@ struct AccessibleRow {
 // the order of `reading` instead, which names each control once.
 struct Layout {
     FormSettings form;
-    std::array<ControlRow, 32> controls;
-    std::array<AccessibleRow, 32> reading;
+    std::vector<ControlRow> controls;
+    std::vector<AccessibleRow> reading;
 };
 
 } // namespace ui
