@@ -7,15 +7,47 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <future>
+#include <system_error>
+
+#ifdef TAJNOVKA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace {
+
+// Where Qt finds its fonts through fontconfig, the first text it lays out
+// waits while fontconfig parses the system's font configuration, the longest
+// single piece of work before the first frame. The application object spends
+// most of its start waiting for the display server, so the configuration is
+// read meanwhile, on a thread of its own. Without that thread (or without
+// fontconfig) Qt reads it when it needs it, as it always does.
+std::future<void> readFontConfiguration()
+{
+#ifdef TAJNOVKA_FONTCONFIG
+    try {
+        return std::async(std::launch::async, [] { FcInit(); });
+    } catch (const std::system_error &) {
+    }
+#endif
+    return {};
+}
+
+} // namespace
 
 int runGame(int argc, char *argv[])
 {
+    std::future<void> fontConfiguration = readFontConfiguration();
     // Qt sees the program's name only: the game takes no arguments, and Qt's
     // own options (-reverse, -style, ...) must not change it either.
     int qtArgc = std::min(argc, 1);
     QApplication application(qtArgc, argv);
     // Lets Wayland shells match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tajnovka.Tajnovka"));
+    // Before the window's first font: Qt would otherwise read the
+    // configuration a second time alongside.
+    if (fontConfiguration.valid())
+        fontConfiguration.wait();
 
     game::PenaltyCount penaltyCount;
     TForm1 Form1(penaltyCount);

@@ -8,11 +8,11 @@
 #include "ui/tlabel.h"
 #include "ui/tshape.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QResource>
 #include <limits>
 #include <utility>
 
@@ -35,11 +35,10 @@ QWidget *createLabel(const ControlRow &row, QWidget *form)
 QWidget *createImage(const ControlRow &row, QWidget *form)
 {
     auto *image = new TImage(form);
-    QFile picture(QString::fromLatin1(row.picture));
-    // A picture missing from the resources reads as empty, which fails to
-    // decode and is reported like any broken picture.
-    if (picture.open(QIODevice::ReadOnly))
-        image->setPicture(picture.readAll());
+    // Stored as it is, a picture in the resources is decoded where it lies in
+    // the program, without a copy. A missing one reads as empty, which fails
+    // to decode and is reported like any broken picture.
+    image->setPicture(QResource(QString::fromLatin1(row.picture)).uncompressedData());
     return image;
 }
 
