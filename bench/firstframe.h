@@ -7,8 +7,9 @@
 // itself and then its controls in the same pass, so the report is queued to
 // come after that whole pass. The report hands callgrind its counts so far
 // (when the program runs under it), writes "first frame", the peak memory so
-// far in KiB and the processor time so far in microseconds, and quits. Watching from the application's start
-// leaves each program's own start-up exactly as it is.
+// far in KiB and the processor time so far in microseconds, and quits.
+// Watching from the application's start leaves each program's own start-up
+// exactly as it is.
 
 #include <QCoreApplication>
 #include <QEvent>

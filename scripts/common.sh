@@ -31,3 +31,10 @@ build() {
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir"
 }
+
+# build_tests: the Release build every test runs in, warnings as errors, with
+# the benchmarks so that they keep compiling.
+build_tests() {
+    build build/test -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+        -DTAJNOVKA_BENCHMARKS=ON
+}

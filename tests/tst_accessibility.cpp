@@ -206,25 +206,26 @@ void AccessibilityTest::press_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("pointsLine");
 
-    const QSize designed(593, 477);
     const QSize enlarged(700, 600);
-    QTest::newRow("covered tile") << designed << QStringList {} << QByteArray("Label11") << true
+    QTest::newRow("covered tile") << designed::ClientSize << QStringList {} << QByteArray("Label11") << true
                                   << "#.###/#####/#####/#####/#####"
                                   << "Máte 24 bodů.";
     QTest::newRow("tile with its edge under a neighbour")
-        << designed << QStringList {} << QByteArray("Label3") << true << ".####/#####/#####/#####/#####"
+        << designed::ClientSize << QStringList {} << QByteArray("Label3") << true
+        << ".####/#####/#####/#####/#####"
         << "Máte 24 bodů.";
-    QTest::newRow("free tile") << designed << QStringList {} << QByteArray("Label14") << true
+    QTest::newRow("free tile") << designed::ClientSize << QStringList {} << QByteArray("Label14") << true
                                << "#####/#####/.####/#####/#####"
                                << "Body: 25";
-    QTest::newRow("uncovered tile") << designed << QStringList {"Label11"} << QByteArray("Label11") << false
-                                    << "#.###/#####/#####/#####/#####"
+    QTest::newRow("uncovered tile") << designed::ClientSize << QStringList {"Label11"}
+                                    << QByteArray("Label11") << false << "#.###/#####/#####/#####/#####"
                                     << "Máte 24 bodů.";
-    QTest::newRow("under the win panel") << designed << QStringList {"?Tropka"} << QByteArray("Label3")
-                                         << false << GameWindow::FullBoard << "Body: 25";
+    QTest::newRow("under the win panel")
+        << designed::ClientSize << QStringList {"?Tropka"} << QByteArray("Label3") << false
+        << GameWindow::FullBoard << "Body: 25";
     QTest::newRow("column 5 under the win panel")
-        << designed << QStringList {"?Tropka"} << QByteArray("Label27") << false << GameWindow::FullBoard
-        << "Body: 25";
+        << designed::ClientSize << QStringList {"?Tropka"} << QByteArray("Label27") << false
+        << GameWindow::FullBoard << "Body: 25";
     QTest::newRow("column 5's strip beside the win panel")
         << enlarged << QStringList {"?Tropka"} << QByteArray("Label27") << true
         << "#####/#####/#####/#####/####."
