@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QScrollBar>
+#include <optional>
 
 namespace {
 
@@ -53,6 +54,20 @@ QList<QPair<QString, QRect>> placesOf(const QWidget *form)
     return places;
 }
 
+// Whether the window had an icon when its first paint began.
+class FirstPaint : public QObject {
+public:
+    std::optional<bool> hadIcon;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !hadIcon)
+            hadIcon = !static_cast<QWidget *>(watched)->windowIcon().isNull();
+        return false;
+    }
+};
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -63,6 +78,7 @@ private Q_SLOTS:
     void builtFormMatchesTable();
     void boardIsFiveByFive();
     void windowSettings();
+    void iconFollowsFirstFrame();
     void focusStartsInEditAndTabsToButton();
     void fontsResolveToDesignedMetrics();
     void pointsLineGrowsRightAndHeaderStays_data();
@@ -224,6 +240,18 @@ void LayoutTest::windowSettings()
     QCOMPARE(form->font(), ui::font(ui::FontKey::Window));
     QVERIFY(form->findChildren<QScrollBar *>().isEmpty());
     QVERIFY(form->findChildren<QAbstractScrollArea *>().isEmpty());
+}
+
+void LayoutTest::iconFollowsFirstFrame()
+{
+    game::PenaltyCount penaltyCount;
+    TForm1 form(penaltyCount);
+    FirstPaint firstPaint;
+    form.installEventFilter(&firstPaint);
+    showWindow(form);
+    QTRY_VERIFY(firstPaint.hadIcon.has_value());
+    QVERIFY(!*firstPaint.hadIcon);
+    QTRY_VERIFY(!form.windowIcon().isNull());
 }
 
 void LayoutTest::focusStartsInEditAndTabsToButton()

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QResource>
 #include <limits>
-#include <utility>
 
 namespace ui {
 namespace {
@@ -134,16 +133,7 @@ void TForm::announce(const QString &text)
     static_cast<Announcement *>(QAccessible::accessibleInterface(m_announcement))->announce(text);
 }
 
-void TForm::paintEvent(QPaintEvent *)
-{
-    // The icon is the window manager's, not part of any frame: reading it can
-    // wait until the first frame is painted.
-    if (!std::exchange(m_iconRequested, true)) {
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(QIcon(QString::fromLatin1(m_layout.form.icon))); },
-            Qt::QueuedConnection);
-    }
-}
+void TForm::loadIcon() { setWindowIcon(QIcon(QString::fromLatin1(m_layout.form.icon))); }
 
 void TForm::bindHandlers()
 {
