@@ -201,8 +201,8 @@ void LayoutTest::builtFormMatchesTable()
         QCOMPARE(button->text(), caption);
     if (fill.isValid())
         QCOMPARE(fillOf(control), fill);
-    if (row.font != ui::FontKey::None)
-        QCOMPARE(control->font(), ui::font(row.font));
+    if (row.font)
+        QCOMPARE(control->font(), ui::font(*row.font));
     if (!font.isEmpty())
         QCOMPARE(sizeAndStyle(control->font()), font);
 
@@ -237,7 +237,7 @@ void LayoutTest::windowSettings()
     QVERIFY(form->autoFillBackground());
     // The icon follows the first frame.
     QTRY_COMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
-    QCOMPARE(form->font(), ui::font(ui::FontKey::Window));
+    QCOMPARE(form->font(), ui::font(WindowFont));
     QVERIFY(form->findChildren<QScrollBar *>().isEmpty());
     QVERIFY(form->findChildren<QAbstractScrollArea *>().isEmpty());
 }
@@ -269,16 +269,15 @@ void LayoutTest::fontsResolveToDesignedMetrics()
 {
     // Blanks in font T make the tiles: six of them must come out 115 wide and
     // eight of them 153, or the free faces do not stand in for the designed ones.
-    const QFontMetrics tile(ui::font(ui::FontKey::Tile));
-    qInfo("fonts found: W %s, T %s, B %s, M %s",
-        qPrintable(QFontInfo(ui::font(ui::FontKey::Window)).family()),
-        qPrintable(QFontInfo(ui::font(ui::FontKey::Tile)).family()),
-        qPrintable(QFontInfo(ui::font(ui::FontKey::Button)).family()),
-        qPrintable(QFontInfo(ui::font(ui::FontKey::WinMessage)).family()));
+    const QFontMetrics tile(ui::font(TileFont));
+    qInfo("fonts found: W %s, T %s, B %s, M %s", qPrintable(QFontInfo(ui::font(WindowFont)).family()),
+        qPrintable(QFontInfo(ui::font(TileFont)).family()),
+        qPrintable(QFontInfo(ui::font(ButtonFont)).family()),
+        qPrintable(QFontInfo(ui::font(WinMessageFont)).family()));
     QCOMPARE(tile.horizontalAdvance(QString(6, u' ')), 115);
     QCOMPARE(tile.horizontalAdvance(QString(8, u' ')), 153);
-    QCOMPARE(QFontInfo(ui::font(ui::FontKey::WinMessage)).italic(), true);
-    QCOMPARE(QFontInfo(ui::font(ui::FontKey::WinMessage)).fixedPitch(), true);
+    QCOMPARE(QFontInfo(ui::font(WinMessageFont)).italic(), true);
+    QCOMPARE(QFontInfo(ui::font(WinMessageFont)).fixedPitch(), true);
 }
 
 void LayoutTest::pointsLineGrowsRightAndHeaderStays_data()
