@@ -4,6 +4,11 @@
 
 using namespace ui;
 
+const Font WindowFont {Face::Sans, 16, true, false, qRgb(0, 0, 0)};
+const Font TileFont {Face::Sans, 69, true, false, qRgb(0, 0, 0)};
+const Font ButtonFont {Face::Sans, 13, true, false, qRgb(0, 0, 0)};
+const Font WinMessageFont {Face::Mono, 29, true, true, qRgb(128, 0, 0)};
+
 namespace {
 
 constexpr QStringView SixBlanks = u"      ";
@@ -11,23 +16,25 @@ constexpr QStringView EightBlanks = u"        ";
 
 // The board is five columns 112 apart and five rows 88 apart; tiles are 115 (in
 // the last column 153) by 87, so neighbours in a row overlap by three pixels and
-// a one-pixel line of the picture stays between rows.
+// a one-pixel line of the picture stays between rows. The widths are those of
+// the tiles' captions in their font: six blanks, eight in the last column,
+// which are never drawn.
 constexpr ControlRow tile(const char *name, int left, int top, const char *handler)
 {
     const bool lastColumn = left == 448;
     return {name, Kind::Label, QRect(left, top, lastColumn ? 153 : 115, 87),
-        lastColumn ? EightBlanks : SixBlanks, Fill::Green, FontKey::Tile, Sizing::Fixed, true, handler};
+        lastColumn ? EightBlanks : SixBlanks, Fill::Green, &TileFont, Sizing::Fixed, true, handler};
 }
 
 } // namespace
 
 const Layout Form1Layout {
-    {u"Tajnovka", QPoint(185, 38), QSize(593, 477), Fill::Window, FontKey::Window, ":/icon/tajnovka.ico"},
+    {u"Tajnovka", QPoint(185, 38), QSize(593, 477), Fill::Window, WindowFont, ":/icon/tajnovka.ico"},
     {
         // clang-format off
-        {"Label1",  Kind::Label, QRect(32, 8, 150, 20),    u"Co je na obrázku?", Fill::Window, FontKey::Window, Sizing::ToCaption, true, nullptr},
-        {"Label2",  Kind::Label, QRect(416, 8, 74, 20),    u"Body: 25",          Fill::Window, FontKey::Window, Sizing::ToCaption, true, nullptr},
-        {"Image1",  Kind::Image, QRect(-40, 40, 641, 473), {},                   Fill::None,   FontKey::None, Sizing::Fixed, true, nullptr, ":/picture/tropka.jpg"},
+        {"Label1",  Kind::Label, QRect(32, 8, 150, 20),    u"Co je na obrázku?", Fill::Window, &WindowFont, Sizing::ToCaption, true, nullptr},
+        {"Label2",  Kind::Label, QRect(416, 8, 74, 20),    u"Body: 25",          Fill::Window, &WindowFont, Sizing::ToCaption, true, nullptr},
+        {"Image1",  Kind::Image, QRect(-40, 40, 641, 473), {},                   Fill::None,   nullptr, Sizing::Fixed, true, nullptr, ":/picture/tropka.jpg"},
         tile("Label3",    0,  40, "Label3Click"),
         tile("Label4",  336,  40, "Label4Click"),
         tile("Label5",  336, 128, "Label5Click"),
@@ -53,10 +60,10 @@ const Layout Form1Layout {
         tile("Label25", 336, 392, "Label25Click"),
         tile("Label26", 224, 392, "Label26Click"),
         tile("Label27", 448, 392, "Label27Click"),
-        {"Shape1",  Kind::Shape,  QRect(0, 40, 593, 441),  {},       Fill::Window,  FontKey::None, Sizing::Fixed, false, nullptr},
-        {"Label28", Kind::Label,  QRect(0, 240, 51, 33),   u"ě,ů",   Fill::Window,  FontKey::WinMessage, Sizing::ToCaption, false, nullptr},
-        {"Edit1",   Kind::Edit,   QRect(200, 8, 121, 28),  {},       Fill::SkyBlue, FontKey::Window, Sizing::Fixed, true, nullptr},
-        {"Button1", Kind::Button, QRect(320, 8, 75, 25),   u"Ou Gey", Fill::None,    FontKey::Button, Sizing::Fixed, true, "Button1Click"},
+        {"Shape1",  Kind::Shape,  QRect(0, 40, 593, 441),  {},       Fill::Window,  nullptr, Sizing::Fixed, false, nullptr},
+        {"Label28", Kind::Label,  QRect(0, 240, 51, 33),   u"ě,ů",   Fill::Window,  &WinMessageFont, Sizing::ToCaption, false, nullptr},
+        {"Edit1",   Kind::Edit,   QRect(200, 8, 121, 28),  {},       Fill::SkyBlue, &WindowFont, Sizing::Fixed, true, nullptr},
+        {"Button1", Kind::Button, QRect(320, 8, 75, 25),   u"Ou Gey", Fill::None,    &ButtonFont, Sizing::Fixed, true, "Button1Click"},
         // clang-format on
     },
     {

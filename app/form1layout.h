@@ -8,3 +8,10 @@
 // with the handlers of TForm1 they bind to, and the order a screen reader reads
 // them in.
 extern const ui::Layout Form1Layout;
+
+// Its fonts: the window's own text (the question, the points line, the entry),
+// the tiles' blank captions, the guess button's caption, and the win message.
+extern const ui::Font WindowFont;
+extern const ui::Font TileFont;
+extern const ui::Font ButtonFont;
+extern const ui::Font WinMessageFont;

@@ -6,6 +6,7 @@
 #include "game/penaltycount.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <algorithm>
 #include <future>
 #include <system_error>
@@ -33,7 +34,39 @@ std::future<void> readFontConfiguration()
     return {};
 }
 
+// Watches for the window's first paint. The window and its controls paint in
+// one pass, so a call queued at that moment runs once the whole frame is out.
+class IconAfterFirstFrame : public QObject {
+public:
+    explicit IconAfterFirstFrame(ui::TForm &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            m_window.removeEventFilter(this);
+            QMetaObject::invokeMethod(&m_window, &ui::TForm::loadIcon, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    ui::TForm &m_window;
+};
+
 } // namespace
+
+void showWindow(ui::TForm &window)
+{
+    new IconAfterFirstFrame(window);
+    window.show();
+}
 
 int runGame(int argc, char *argv[])
 {
@@ -51,6 +84,6 @@ int runGame(int argc, char *argv[])
 
     game::PenaltyCount penaltyCount;
     TForm1 Form1(penaltyCount);
-    Form1.show();
+    showWindow(Form1);
     return application.exec();
 }

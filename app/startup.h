@@ -6,3 +6,11 @@
 // the window closes; returns the exit code. main() is this, and so is the
 // program that times the first frame.
 int runGame(int argc, char *argv[]);
+
+namespace ui {
+class TForm;
+}
+
+// Shows the window as the game shows it. Its icon is the window manager's, not
+// part of any frame, so it is read once the first frame is out.
+void showWindow(ui::TForm &window);

@@ -3,7 +3,7 @@
 #pragma once
 
 // The game's one window. TForm builds every control from the layout table
-// (ui/layout.cpp) and binds each click to the handler of the same name here.
+// (form1layout.cpp) and binds each click to the handler of the same name here.
 // The handlers only hide or show controls and set captions; what a click means
 // comes from the rules in game/, and the counter lives outside the window, so
 // that a test can start each game from a fresh one.

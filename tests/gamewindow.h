@@ -5,6 +5,7 @@
 // A fresh game in a shown window, played through the window the way a player
 // plays it: clicks and keys go to the QWindow at client coordinates.
 
+#include "app/startup.h"
 #include "app/tform1.h"
 #include "designed.h"
 #include "game/penaltycount.h"
@@ -19,7 +20,7 @@ struct GameWindow {
         : penaltyCount(penaltyCountAtStart)
         , form(std::make_unique<TForm1>(penaltyCount))
     {
-        form->show();
+        showWindow(*form);
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the game window was never exposed");
     }

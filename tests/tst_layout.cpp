@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QScrollBar>
+#include <optional>
 
 namespace {
 
@@ -53,6 +54,20 @@ QList<QPair<QString, QRect>> placesOf(const QWidget *form)
     return places;
 }
 
+// Whether the window had an icon when its first paint began.
+class FirstPaint : public QObject {
+public:
+    std::optional<bool> hadIcon;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !hadIcon)
+            hadIcon = !static_cast<QWidget *>(watched)->windowIcon().isNull();
+        return false;
+    }
+};
+
 } // namespace
 
 class LayoutTest : public QObject {
@@ -63,6 +78,7 @@ private Q_SLOTS:
     void builtFormMatchesTable();
     void boardIsFiveByFive();
     void windowSettings();
+    void iconFollowsFirstFrame();
     void focusStartsInEditAndTabsToButton();
     void fontsResolveToDesignedMetrics();
     void pointsLineGrowsRightAndHeaderStays_data();
@@ -185,8 +201,8 @@ void LayoutTest::builtFormMatchesTable()
         QCOMPARE(button->text(), caption);
     if (fill.isValid())
         QCOMPARE(fillOf(control), fill);
-    if (row.font != ui::FontKey::None)
-        QCOMPARE(control->font(), ui::font(row.font));
+    if (row.font)
+        QCOMPARE(control->font(), ui::font(*row.font));
     if (!font.isEmpty())
         QCOMPARE(sizeAndStyle(control->font()), font);
 
@@ -221,9 +237,21 @@ void LayoutTest::windowSettings()
     QVERIFY(form->autoFillBackground());
     // The icon follows the first frame.
     QTRY_COMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
-    QCOMPARE(form->font(), ui::font(ui::FontKey::Window));
+    QCOMPARE(form->font(), ui::font(WindowFont));
     QVERIFY(form->findChildren<QScrollBar *>().isEmpty());
     QVERIFY(form->findChildren<QAbstractScrollArea *>().isEmpty());
+}
+
+void LayoutTest::iconFollowsFirstFrame()
+{
+    game::PenaltyCount penaltyCount;
+    TForm1 form(penaltyCount);
+    FirstPaint firstPaint;
+    form.installEventFilter(&firstPaint);
+    showWindow(form);
+    QTRY_VERIFY(firstPaint.hadIcon.has_value());
+    QVERIFY(!*firstPaint.hadIcon);
+    QTRY_VERIFY(!form.windowIcon().isNull());
 }
 
 void LayoutTest::focusStartsInEditAndTabsToButton()
@@ -241,16 +269,15 @@ void LayoutTest::fontsResolveToDesignedMetrics()
 {
     // Blanks in font T make the tiles: six of them must come out 115 wide and
     // eight of them 153, or the free faces do not stand in for the designed ones.
-    const QFontMetrics tile(ui::font(ui::FontKey::Tile));
-    qInfo("fonts found: W %s, T %s, B %s, M %s",
-        qPrintable(QFontInfo(ui::font(ui::FontKey::Window)).family()),
-        qPrintable(QFontInfo(ui::font(ui::FontKey::Tile)).family()),
-        qPrintable(QFontInfo(ui::font(ui::FontKey::Button)).family()),
-        qPrintable(QFontInfo(ui::font(ui::FontKey::WinMessage)).family()));
+    const QFontMetrics tile(ui::font(TileFont));
+    qInfo("fonts found: W %s, T %s, B %s, M %s", qPrintable(QFontInfo(ui::font(WindowFont)).family()),
+        qPrintable(QFontInfo(ui::font(TileFont)).family()),
+        qPrintable(QFontInfo(ui::font(ButtonFont)).family()),
+        qPrintable(QFontInfo(ui::font(WinMessageFont)).family()));
     QCOMPARE(tile.horizontalAdvance(QString(6, u' ')), 115);
     QCOMPARE(tile.horizontalAdvance(QString(8, u' ')), 153);
-    QCOMPARE(QFontInfo(ui::font(ui::FontKey::WinMessage)).italic(), true);
-    QCOMPARE(QFontInfo(ui::font(ui::FontKey::WinMessage)).fixedPitch(), true);
+    QCOMPARE(QFontInfo(ui::font(WinMessageFont)).italic(), true);
+    QCOMPARE(QFontInfo(ui::font(WinMessageFont)).fixedPitch(), true);
 }
 
 void LayoutTest::pointsLineGrowsRightAndHeaderStays_data()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRgb>
 #include <QStringView>
 #include <vector>
 
@@ -10,13 +11,14 @@ namespace ui {
 
 enum class Kind { Label, Image, Shape, Edit, Button };
 
-// Keys of the fonts and fills the layout uses; look.h turns them into Qt's.
-enum class FontKey {
-    None,
-    Window, // the window's own text: the question, the points line, the entry
-    Tile, // the blanks that size the tiles
-    Button, // the guess button's caption
-    WinMessage, // the win message, in maroon
+// How a control's text looks; look.h turns it and the fills into Qt's.
+enum class Face { Sans, Mono };
+struct Font {
+    Face face;
+    int pixelSize;
+    bool bold;
+    bool italic;
+    QRgb colour;
 };
 enum class Fill { None, Window, Green, SkyBlue };
 
@@ -31,7 +33,7 @@ struct ControlRow {
     QRect geometry;
     QStringView caption;
     Fill fill;
-    FontKey font;
+    const Font *font; // nullptr for a control without text
     Sizing sizing;
     bool visible;
     const char *handler; // slot of the form bound to the click; nullptr for none
@@ -43,7 +45,7 @@ struct FormSettings {
     QPoint topLeft;
     QSize clientSize;
     Fill fill;
-    FontKey font;
+    Font font;
     const char *icon; // resource path
 };
 

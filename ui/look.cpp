@@ -24,34 +24,15 @@ const QStringList Mono {QStringLiteral("Liberation Mono")};
 
 } // namespace
 
-QFont font(FontKey key)
+QFont font(const Font &font)
 {
     QFont f;
-    f.setBold(true);
-    switch (key) {
-    case FontKey::Window:
-        f.setFamilies(Sans);
-        f.setPixelSize(16);
-        break;
-    case FontKey::Tile:
-        f.setFamilies(Sans);
-        f.setPixelSize(69);
-        break;
-    case FontKey::Button:
-        f.setFamilies(Sans);
-        f.setPixelSize(13);
-        break;
-    case FontKey::WinMessage:
-        f.setFamilies(Mono);
-        f.setPixelSize(29);
-        f.setItalic(true);
-        break;
-    case FontKey::None: break;
-    }
+    f.setFamilies(font.face == Face::Mono ? Mono : Sans);
+    f.setPixelSize(font.pixelSize);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
     return f;
 }
-
-QColor textColour(FontKey key) { return key == FontKey::WinMessage ? QColor(128, 0, 0) : QColor(Qt::black); }
 
 QColor fillColour(Fill fill)
 {

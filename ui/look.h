@@ -9,10 +9,9 @@
 
 namespace ui {
 
-// The layout's fonts, with free metric-compatible faces standing in where the
+// A layout's font, with free metric-compatible faces standing in where the
 // designed ones are missing.
-QFont font(FontKey key);
-QColor textColour(FontKey key);
+QFont font(const Font &font);
 
 // Invalid for Fill::None: a control without a fill of its own keeps what Qt gives.
 QColor fillColour(Fill fill);

@@ -14,18 +14,25 @@
 #include <QPushButton>
 #include <QResource>
 #include <limits>
-#include <utility>
 
 namespace ui {
 namespace {
+
+// The font of a control that shows text; a layout that gives it none is broken.
+const Font &fontOf(const ControlRow &row)
+{
+    if (!row.font)
+        qFatal("The layout gives %s no font", row.name);
+    return *row.font;
+}
 
 QWidget *createLabel(const ControlRow &row, QWidget *form)
 {
     auto *label = new TLabel(form);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, textColour(row.font));
+    palette.setColor(QPalette::WindowText, fontOf(row).colour);
     label->setPalette(palette);
-    label->setFont(font(row.font));
+    label->setFont(font(fontOf(row)));
     label->setColor(fillColour(row.fill));
     label->setCaption(row.caption.toString());
     label->setAutoSize(row.sizing == Sizing::ToCaption);
@@ -55,9 +62,9 @@ QWidget *createEdit(const ControlRow &row, QWidget *form)
     edit->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, fillColour(row.fill));
-    palette.setColor(QPalette::Text, textColour(row.font));
+    palette.setColor(QPalette::Text, fontOf(row).colour);
     edit->setPalette(palette);
-    edit->setFont(font(row.font));
+    edit->setFont(font(fontOf(row)));
     return edit;
 }
 
@@ -66,7 +73,7 @@ QWidget *createButton(const ControlRow &row, QWidget *form)
     auto *button = new QPushButton(row.caption.toString(), form);
     // Space and Enter press the focused button; Enter in the edit does not.
     button->setAutoDefault(true);
-    button->setFont(font(row.font));
+    button->setFont(font(fontOf(row)));
     return button;
 }
 
@@ -134,16 +141,7 @@ void TForm::announce(const QString &text)
     static_cast<Announcement *>(QAccessible::accessibleInterface(m_announcement))->announce(text);
 }
 
-void TForm::paintEvent(QPaintEvent *)
-{
-    // The icon is the window manager's, not part of any frame: reading it can
-    // wait until the first frame is painted.
-    if (!std::exchange(m_iconRequested, true)) {
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(QIcon(QString::fromLatin1(m_layout.form.icon))); },
-            Qt::QueuedConnection);
-    }
-}
+void TForm::loadIcon() { setWindowIcon(QIcon(QString::fromLatin1(m_layout.form.icon))); }
 
 void TForm::bindHandlers()
 {

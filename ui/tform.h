@@ -11,8 +11,7 @@
 namespace ui {
 
 // A window built from a stored layout: its own settings, then every control in
-// table order, so that later controls stand above earlier ones. The icon
-// follows the first frame.
+// table order, so that later controls stand above earlier ones.
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -22,8 +21,11 @@ public:
     // The controls in the order a screen reader reads them.
     const QList<QWidget *> &readingOrder() const { return m_readingOrder; }
 
+    // Sets the icon the layout names. The icon is the window manager's, not
+    // part of any frame, so whoever shows the window may leave it till later.
+    void loadIcon();
+
 protected:
-    void paintEvent(QPaintEvent *event) override;
     // Has screen readers say the text now, wherever the focus is.
     void announce(const QString &text);
 
@@ -42,7 +44,6 @@ protected:
 
 private:
     const Layout &m_layout;
-    bool m_iconRequested = false;
     QList<QWidget *> m_readingOrder;
     QAccessible::Id m_announcement = 0;
 };

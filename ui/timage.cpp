@@ -13,7 +13,7 @@ TImage::TImage(QWidget *parent)
     : TControl(QAccessible::Graphic, parent)
 {
     // Every paint fills all it is asked to, so Qt paints nothing beneath and
-    // uncovering a tile repaints that tile's area only.
+    // hiding a control that covers part of the picture repaints that part only.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -40,8 +40,8 @@ void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
-    // Blanks leave no ink; laying them out would only load the font. The tiles'
-    // captions are all blanks.
+    // Blanks leave no ink; laying them out would only load the font, which a
+    // label whose caption is all blanks may never need otherwise.
     if (m_caption.trimmed().isEmpty())
         return;
     painter.setPen(palette().color(QPalette::WindowText));
