@@ -10,6 +10,8 @@
 
 namespace ui {
 
+class GridCursor;
+
 // A window built from a stored layout: its own settings, then every control in
 // table order, so that later controls stand above earlier ones. The icon
 // follows the first frame.
@@ -22,8 +24,14 @@ public:
     // The controls in the order a screen reader reads them.
     const QList<QWidget *> &readingOrder() const { return m_readingOrder; }
 
+    // The keyboard's place on the layout's grid, made the first time F6 asks
+    // for it; nullptr before.
+    GridCursor *gridCursor() const { return m_gridCursor; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // F6 from anywhere else moves to the grid while it is open.
+    void keyPressEvent(QKeyEvent *event) override;
     // Has screen readers say the text now, wherever the focus is.
     void announce(const QString &text);
 
@@ -45,6 +53,7 @@ private:
     bool m_iconRequested = false;
     QList<QWidget *> m_readingOrder;
     QAccessible::Id m_announcement = 0;
+    GridCursor *m_gridCursor = nullptr;
 };
 
 } // namespace ui
