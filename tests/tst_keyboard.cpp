@@ -87,6 +87,8 @@ private Q_SLOTS:
     void cellsAreReadRowByRow();
     void entryTellsHowToReachTheBoard();
     void winWhileOnTheBoardClosesIt();
+    void mouseReachesTheTileUnderTheMark();
+    void markFollowsTheWindowsEdge();
 };
 
 void KeyboardTest::keys_data()
@@ -309,6 +311,33 @@ void KeyboardTest::winWhileOnTheBoardClosesIt()
     QCOMPARE(focus(game), QStringLiteral("Edit1"));
     pressKeys(game, "F6");
     QCOMPARE(focus(game), QStringLiteral("Edit1"));
+}
+
+void KeyboardTest::mouseReachesTheTileUnderTheMark()
+{
+    KeyboardGame game;
+    pressKeys(game, "F6 Right");
+    const QPoint middle = game.control("Label11")->geometry().center();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(game.form.get());
+    const QPoint global = game.form->mapToGlobal(middle);
+    QCOMPARE(window->childAt(global.x(), global.y())->object(), game.control("Label11"));
+
+    game.click(middle);
+    QCOMPARE(game.board(), QStringLiteral("#.###/#####/#####/#####/#####"));
+    QCOMPARE(focus(game), QStringLiteral("1,2"));
+}
+
+void KeyboardTest::markFollowsTheWindowsEdge()
+{
+    // The last column runs past the designed window; its mark stays in sight.
+    KeyboardGame game;
+    pressKeys(game, "F6 Down End");
+    QWidget *mark = QApplication::focusWidget();
+    QCOMPARE(mark->geometry(), QRect(QPoint(452, 132), QPoint(588, 210)));
+    game.form->resize(700, 600);
+    QTRY_COMPARE(mark->geometry(), QRect(QPoint(452, 132), QPoint(596, 210)));
+    game.form->resize(designed::ClientSize);
+    QTRY_COMPARE(mark->geometry(), QRect(QPoint(452, 132), QPoint(588, 210)));
 }
 
 QTEST_MAIN(KeyboardTest)

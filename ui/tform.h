@@ -24,10 +24,6 @@ public:
     // The controls in the order a screen reader reads them.
     const QList<QWidget *> &readingOrder() const { return m_readingOrder; }
 
-    // The keyboard's place on the layout's grid, made the first time F6 asks
-    // for it; nullptr before.
-    GridCursor *gridCursor() const { return m_gridCursor; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     // F6 from anywhere else moves to the grid while it is open.
