@@ -311,6 +311,11 @@ void KeyboardTest::winWhileOnTheBoardClosesIt()
     QCOMPARE(focus(game), QStringLiteral("Edit1"));
     pressKeys(game, "F6");
     QCOMPARE(focus(game), QStringLiteral("Edit1"));
+    // Also where the mouse still reaches the last column beside the panel.
+    game.form->resize(700, 600);
+    QTRY_COMPARE(game.form->size(), QSize(700, 600));
+    pressKeys(game, "F6");
+    QCOMPARE(focus(game), QStringLiteral("Edit1"));
 }
 
 void KeyboardTest::mouseReachesTheTileUnderTheMark()
