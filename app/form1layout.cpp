@@ -69,7 +69,7 @@ const Layout Form1Layout {
     {
         // clang-format off
         {"Label1", {}},
-        {"Edit1", {}, "Label1"},
+        {"Edit1", {}, "Label1", u"F6: políčka obrázku"},
         {"Button1", {}},
         {"Label2", {}},
         {"Image1", u"Obrázek"},
@@ -81,5 +81,12 @@ const Layout Form1Layout {
         {"Shape1", {}},
         {"Label28", {}},
         // clang-format on
+    },
+    {
+        {"Label3", "Label11", "Label7", "Label4", "Label8"},
+        {"Label9", "Label6", "Label10", "Label5", "Label15"},
+        {"Label14", "Label13", "Label12", "Label21", "Label20"},
+        {"Label19", "Label18", "Label17", "Label16", "Label24"},
+        {"Label23", "Label22", "Label26", "Label25", "Label27"},
     },
 };

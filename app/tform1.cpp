@@ -56,6 +56,8 @@ void TForm1::uncoverTile(ui::TLabel *tile)
         Label2->setCaption(*pointsLine);
     const QString part = describedPart(tile->objectName());
     Image1->describe(tile->geometry().translated(-Image1->pos()), part);
+    // What the keyboard's cell reads there from now on.
+    tile->setAccessibleDescription(part);
     announce(part + QStringLiteral(". ") + Label2->caption());
 }
 

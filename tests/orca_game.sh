@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tajnovka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A short game played with the mouse and keys while Debian's own screen reader
-# listens: Orca must say the question, the points after a tile and after a
-# wrong guess, what the tile uncovered, and the win message. Orca's debug file
-# logs every utterance as a SPEECH OUTPUT line, also with speech turned off,
-# so no synthesizer is needed (nor started: speech-dispatcher's autospawn can
-# hang without a sound card). Runs inside tests/isolated.sh (its own display
-# and buses).
+# A whole game with keys only, no mouse, while Debian's own screen reader
+# listens: Orca must say the question and how to reach the board, each cell as
+# the keys reach it, what a tile uncovered with the points, what an uncovered
+# cell shows, the points after a wrong guess, and the win message. Orca's debug
+# file logs every utterance as a SPEECH OUTPUT line, also with speech turned
+# off, so no synthesizer is needed (nor started: speech-dispatcher's autospawn
+# can hang without a sound card). Runs inside tests/isolated.sh (its own
+# display and buses).
 #
 # Orca writes its debug file through Python's buffer, which holds the last
 # lines back until 8 KiB more follow. Written to a terminal, the file is
@@ -55,9 +56,23 @@ wait_for() {
     exit 1
 }
 
-# heard TEXT: Orca has said TEXT (as part of one utterance).
-heard() {
-    grep -F "SPEECH OUTPUT: '" "$log" | grep -qF "$1"
+# said: how many utterances Orca has made so far.
+said() {
+    grep -cF "SPEECH OUTPUT: '" "$log" || true
+}
+
+# heard_since N TEXT: one of Orca's utterances after its first N holds TEXT.
+heard_since() {
+    grep -F "SPEECH OUTPUT: '" "$log" | tail -n "+$(($1 + 1))" | grep -qF "$2"
+}
+
+# step WHAT TEXT KEY...: presses the keys and waits until Orca says TEXT.
+step() {
+    local what=$1 text=$2 before
+    shift 2
+    before=$(said)
+    xdotool key --delay 100 "$@"
+    wait_for "$what" heard_since "$before" "$text"
 }
 
 # What a desktop session does when the user turns the screen reader on; the
@@ -75,21 +90,25 @@ wait_for "no window titled Tajnovka" xdotool search --name '^Tajnovka$'
 window=$(xdotool search --name '^Tajnovka$' | head -n1)
 # No window manager here: give the window the focus as one would.
 xdotool windowfocus "$window"
-wait_for "the question was not said" heard "Co je na obrázku?"
+wait_for "the question was not said" heard_since 0 "Co je na obrázku?"
+wait_for "the way to the board was not said" heard_since 0 "F6: políčka obrázku"
 
-# Row 1, column 1 with the mouse. From then on only keys: Orca sees each key
-# before the game does, so a click could overtake the keys typed before it.
-xdotool mousemove --window "$window" 50 80 click 1
-wait_for "no points or description after a tile" heard "Červená vlaječka s písmenem V. Máte 24 bodů."
+step "F6 did not say the first cell" "Políčko 1, 1" F6
+step "Space did not say the part and the points" "Červená vlaječka s písmenem V. Máte 24 bodů." space
+step "an arrow did not say the next cell" "Políčko 1, 2" Right
+# Back on the uncovered cell: its name, and what it shows on its own.
+before=$(said)
+step "the uncovered cell was not named" "Políčko 1, 1" Left
+wait_for "the uncovered cell did not say what it shows" heard_since "$before" \
+    "SPEECH OUTPUT: 'Červená vlaječka s písmenem V.'"
+step "F6 did not say the question again" "Co je na obrázku?" F6
 
 # A wrong guess, sent with the button; then the answer in its place.
 xdotool type x
-xdotool key Tab space
-wait_for "no points after a wrong guess" heard "Špatně. Máte 22 bodů"
-xdotool key shift+Tab ctrl+a
+step "no points after a wrong guess" "Špatně. Máte 22 bodů" Tab space
+xdotool key --delay 100 shift+Tab ctrl+a
 xdotool type Tropka
-xdotool key Tab space
-wait_for "no win message" heard "Výborně. Je to Tropka! Máte 22 bodů!"
+step "no win message" "Výborně. Je to Tropka! Máte 22 bodů!" Tab space
 
 grep -o "SPEECH OUTPUT: '[^']*'" "$log"
-echo "orca game: Orca said the question, the points, the uncovered part and the win"
+echo "orca game: keys alone, and Orca said the question, the cells, the uncovered part, the points and the win"

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible.h"
 
+#include "ui/gridcursor.h"
 #include "ui/tcontrol.h"
 #include "ui/tform.h"
 #include "ui/timage.h"
 
 #include <QAccessibleWidget>
+#include <QStringList>
 #include <vector>
 
 namespace ui {
@@ -202,6 +204,138 @@ private:
     }
 };
 
+// One cell of a grid as the keyboard reaches it. While its control shows it
+// is that control, a button to press; once the control is hidden it is the
+// part of the picture left in its place, read from the control's description.
+class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CellAccessible(GridCursor *cursor, int row, int column)
+        : m_cursor(cursor)
+        , m_row(row)
+        , m_column(column)
+        , m_covered(!control()->isHidden())
+    {
+    }
+
+    // Screen readers keep the role they first read, so a cell whose control
+    // has gone is read afresh as a new object.
+    bool isStale() const { return m_covered == control()->isHidden(); }
+
+    bool isValid() const override { return !m_cursor.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_cursor->window()->windowHandle(); }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_cursor); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QAccessible::queryAccessibleInterface(control())->text(QAccessible::Name);
+        if (t == QAccessible::Description && control()->isHidden())
+            return control()->accessibleDescription();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        const QRect mark = m_cursor->markRect(m_row, m_column);
+        return {m_cursor->parentWidget()->mapToGlobal(mark.topLeft()), mark.size()};
+    }
+    QAccessible::Role role() const override { return m_covered ? QAccessible::Button : QAccessible::Graphic; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = m_cursor->hasFocus() && m_cursor->row() == m_row && m_cursor->column() == m_column;
+        state.invisible = !m_cursor->isOpen();
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return !control()->isHidden() && m_cursor->isOpen() ? QStringList {pressAction()} : QStringList {};
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && actionNames().contains(actionName))
+            control()->click();
+    }
+
+private:
+    TControl *control() const { return m_cursor->control(m_row, m_column); }
+
+    QPointer<GridCursor> m_cursor;
+    int m_row;
+    int m_column;
+    bool m_covered;
+};
+
+// The cursor, whose children are the grid's cells row by row. It is no child
+// of the window: the controls are read there, and the cells are where the
+// keyboard's focus goes.
+class GridAccessible : public QAccessibleWidget {
+public:
+    explicit GridAccessible(GridCursor *cursor)
+        : QAccessibleWidget(cursor, QAccessible::Table)
+    {
+    }
+
+    ~GridAccessible() override
+    {
+        for (QAccessible::Id id : m_cells) {
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return cursor()->rowCount() * cursor()->columnCount(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        m_cells.resize(std::size_t(childCount()));
+        QAccessible::Id &id = m_cells[std::size_t(index)];
+        if (id && static_cast<CellAccessible *>(QAccessible::accessibleInterface(id))->isStale()) {
+            QAccessible::deleteAccessibleInterface(id);
+            id = 0;
+        }
+        if (!id) {
+            id = QAccessible::registerAccessibleInterface(new CellAccessible(
+                cursor(), index / cursor()->columnCount(), index % cursor()->columnCount()));
+        }
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child)
+                return i;
+        }
+        return -1;
+    }
+
+    QAccessibleInterface *focusChild() const override
+    {
+        return cursor()->hasFocus() ? child(cursor()->row() * cursor()->columnCount() + cursor()->column())
+                                    : nullptr;
+    }
+
+private:
+    GridCursor *cursor() const { return static_cast<GridCursor *>(widget()); }
+
+    mutable std::vector<QAccessible::Id> m_cells;
+};
+
 QAccessibleInterface *accessibleFactory(const QString &key, QObject *object)
 {
     if (key != QLatin1String(object->metaObject()->className()))
@@ -212,6 +346,8 @@ QAccessibleInterface *accessibleFactory(const QString &key, QObject *object)
         return new ControlAccessible(control);
     if (auto *form = qobject_cast<TForm *>(object))
         return new FormAccessible(form);
+    if (auto *cursor = qobject_cast<GridCursor *>(object))
+        return new GridAccessible(cursor);
     return nullptr;
 }
 

@@ -54,15 +54,19 @@ struct AccessibleRow {
     const char *control;
     QStringView name; // read in place of the caption; empty: the caption
     const char *labelledBy = nullptr; // the label whose caption names the control
+    QStringView description = {}; // read after the name, where it helps to know more
 };
 
 // Controls in stacking order: a later row stands above an earlier one, and is
 // the one a click reaches where they overlap. A screen reader reads them in
-// the order of `reading` instead, which names each control once.
+// the order of `reading` instead, which names each control once. The keyboard
+// reaches the controls of `grid` with F6 and the arrows, row by row as they
+// are seen (gridcursor.h).
 struct Layout {
     FormSettings form;
     std::vector<ControlRow> controls;
     std::vector<AccessibleRow> reading;
+    std::vector<std::vector<const char *>> grid = {};
 };
 
 } // namespace ui

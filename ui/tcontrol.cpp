@@ -24,11 +24,12 @@ QRegion TControl::clickableRegion() const
         return {};
     const QWidget *window = parentWidget();
     QRegion region = QRegion(geometry()) & window->rect();
-    // Qt keeps siblings in stacking order, and the ones above take the clicks.
+    // Qt keeps siblings in stacking order, and the ones above take the clicks
+    // unless they let them through.
     const QObjectList &siblings = window->children();
     for (qsizetype i = siblings.indexOf(const_cast<TControl *>(this)) + 1; i < siblings.size(); ++i) {
         const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
-        if (above && above->isVisible())
+        if (above && above->isVisible() && !above->testAttribute(Qt::WA_TransparentForMouseEvents))
             region -= above->geometry();
     }
     return region.translated(-pos());

@@ -24,8 +24,9 @@ public:
     // The part of the control that a mouse click reaches: what the window shows
     // of it and no control stacked above covers. Empty while it is hidden.
     QRegion clickableRegion() const;
-    // The click of a screen reader's press action: what a mouse click on the
-    // control's visible part does, and nothing where no part can be clicked.
+    // The click of a screen reader's press action or of a key: what a mouse
+    // click on the control's visible part does, and nothing where no part can
+    // be clicked.
     void click();
 
     // The control this one is the label of, for screen readers.

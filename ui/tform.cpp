@@ -3,12 +3,14 @@
 #include "ui/tform.h"
 
 #include "ui/accessible.h"
+#include "ui/gridcursor.h"
 #include "ui/look.h"
 #include "ui/timage.h"
 #include "ui/tlabel.h"
 #include "ui/tshape.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -119,6 +121,8 @@ TForm::TForm(const Layout &layout, QWidget *parent)
         auto *control = this->control<QWidget>(row.control);
         if (!row.name.isEmpty())
             control->setAccessibleName(row.name.toString());
+        if (!row.description.isEmpty())
+            control->setAccessibleDescription(row.description.toString());
         if (row.labelledBy) {
             auto *label = this->control<TLabel>(row.labelledBy);
             control->setAccessibleName(label->caption());
@@ -142,6 +146,28 @@ void TForm::announce(const QString &text)
 }
 
 void TForm::loadIcon() { setWindowIcon(QIcon(QString::fromLatin1(m_layout.form.icon))); }
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_F6 || event->modifiers() != Qt::NoModifier || m_layout.grid.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Made on the first F6: until a player asks for it, the window holds the
+    // layout's controls and nothing else. Made after all of them, it comes last
+    // in the focus chain, so Tab from it goes on to the first control again.
+    if (!m_gridCursor) {
+        QList<QList<TControl *>> cells;
+        for (const auto &names : m_layout.grid) {
+            QList<TControl *> &row = cells.emplaceBack();
+            for (const char *name : names)
+                row.append(control<TControl>(name));
+        }
+        m_gridCursor = new GridCursor(std::move(cells), this);
+    }
+    if (m_gridCursor->isOpen())
+        m_gridCursor->enter();
+}
 
 void TForm::bindHandlers()
 {

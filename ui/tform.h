@@ -10,6 +10,8 @@
 
 namespace ui {
 
+class GridCursor;
+
 // A window built from a stored layout: its own settings, then every control in
 // table order, so that later controls stand above earlier ones.
 class TForm : public QWidget {
@@ -26,6 +28,8 @@ public:
     void loadIcon();
 
 protected:
+    // F6 from anywhere else moves to the grid while it is open.
+    void keyPressEvent(QKeyEvent *event) override;
     // Has screen readers say the text now, wherever the focus is.
     void announce(const QString &text);
 
@@ -46,6 +50,7 @@ private:
     const Layout &m_layout;
     QList<QWidget *> m_readingOrder;
     QAccessible::Id m_announcement = 0;
+    GridCursor *m_gridCursor = nullptr;
 };
 
 } // namespace ui
