@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Tajnovka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` leaves in a fresh prefix is exactly the expected tree,
-# each hicolor icon has the size its folder claims, and the desktop's own
-# validators accept the launcher and the software-centre entry as installed.
+# each hicolor icon has the size its folder claims, the desktop's own
+# validators accept the launcher and the software-centre entry as installed,
+# and the software-centre entry, the changelog and the manual page name this
+# version.
 # Usage: install_tree.sh BUILD_DIR VERSION
 set -euo pipefail
 source "$(dirname "$0")/testlib.sh"
@@ -31,4 +33,8 @@ desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" \
     || { echo "FAIL: the metainfo has no release $version"; exit 1; }
+zcat "$prefix/share/doc/tajnovka/changelog.gz" | head -n 1 | grep -q "^tajnovka ($version) " \
+    || { echo "FAIL: the changelog's last entry is not $version"; exit 1; }
+zcat "$prefix/share/man/man6/tajnovka.6.gz" | grep -q "^\.TH TAJNOVKA 6 .* \"Tajnovka $version\"" \
+    || { echo "FAIL: the manual page is not of $version"; exit 1; }
 echo "install tree: the expected files, icons of their sizes, both validators pass"

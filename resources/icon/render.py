@@ -8,6 +8,8 @@ Writes, next to this script:
                         AND mask, which every ICO reader understands
   tajnovka-N.png        N = 32, 64, 128, 256: nearest-neighbour RGBA copies
                         for the hicolor theme
+  tajnovka.svg          the same pixels as squares, for the theme's scalable
+                        folder, which serves every other size
 
 Standard library only, and no timestamps anywhere, so the same source gives
 the same bytes.
@@ -106,6 +108,29 @@ def png_bytes(palette, rows, scale):
             + chunk(b"IEND", b""))
 
 
+def svg_bytes(palette, rows):
+    """One path per colour, each run of a colour in a row one rectangle."""
+    paths = []
+    for ch, rgb in palette[1:]:
+        runs = []
+        for y, row in enumerate(rows):
+            x = 0
+            while x < SIZE:
+                if row[x] != ch:
+                    x += 1
+                    continue
+                end = x
+                while end < SIZE and row[end] == ch:
+                    end += 1
+                runs.append(f"M{x} {y}h{end - x}v1h{x - end}z")
+                x = end
+        if runs:
+            paths.append(f'<path fill="#{rgb[0]:02x}{rgb[1]:02x}{rgb[2]:02x}" d="{"".join(runs)}"/>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+            f'viewBox="0 0 {SIZE} {SIZE}" shape-rendering="crispEdges">\n'
+            + "".join(p + "\n" for p in paths) + "</svg>\n").encode()
+
+
 def check_ico(data, palette, rows):
     """Reads the icon back the way a loader would and compares pixels."""
     count = struct.unpack("<HHH", data[:6])
@@ -128,7 +153,7 @@ def main():
     palette, rows = load(os.path.join(HERE, "tajnovka.txt"))
     ico = ico_bytes(palette, rows)
     check_ico(ico, palette, rows)
-    outputs = {"tajnovka.ico": ico}
+    outputs = {"tajnovka.ico": ico, "tajnovka.svg": svg_bytes(palette, rows)}
     for n in PNG_SIZES:
         outputs[f"tajnovka-{n}.png"] = png_bytes(palette, rows, n // SIZE)
     for name, data in outputs.items():
