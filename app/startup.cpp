@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
-#include "app/outofmemory.h"
+#include "app/lowmemory.h"
 #include "app/tform1.h"
 #include "game/penaltycount.h"
 
@@ -13,7 +13,6 @@
 
 #ifdef TAJNOVKA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
-#include <sys/resource.h>
 #endif
 
 namespace {
@@ -25,13 +24,12 @@ namespace {
 // read meanwhile, on a thread of its own. Without that thread (or without
 // fontconfig) Qt reads it when it needs it, as it always does.
 // Under a limit on the address space (ulimit -v) there is no thread: its stack
-// and the malloc arena it gets reserve tens of megabytes, and a limit a plain
-// Qt window lives with would leave fontconfig too little to parse in.
+// reserves megabytes that a limit a plain Qt window lives within cannot spare,
+// and fontconfig would be left too little to parse in.
 std::future<void> readFontConfiguration()
 {
 #ifdef TAJNOVKA_FONTCONFIG
-    rlimit addressSpace {};
-    if (getrlimit(RLIMIT_AS, &addressSpace) != 0 || addressSpace.rlim_cur != RLIM_INFINITY)
+    if (addressSpaceIsLimited())
         return {};
     try {
         return std::async(std::launch::async, [] { FcInit(); });
@@ -45,7 +43,7 @@ std::future<void> readFontConfiguration()
 
 int runGame(int argc, char *argv[])
 {
-    exitWhenOutOfMemory();
+    prepareForLowMemory();
     std::future<void> fontConfiguration = readFontConfiguration();
     // Qt sees the program's name only: the game takes no arguments, and Qt's
     // own options (-reverse, -style, ...) must not change it either.
