@@ -4,6 +4,7 @@
 
 #include "app/lowmemory.h"
 #include "app/tform1.h"
+#include "app/windowgone.h"
 #include "game/penaltycount.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ int runGame(int argc, char *argv[])
 
     game::PenaltyCount penaltyCount;
     TForm1 Form1(penaltyCount);
+    quitWhenWindowDestroyed(Form1);
     Form1.show();
     return application.exec();
 }
