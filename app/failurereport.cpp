@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/failurereport.h"
 
+#include "app/lowmemory.h"
+
 #include <QMessageBox>
 #include <cstdio>
 #include <new>
@@ -20,12 +22,13 @@ void reportFailure(QWidget *parent, const QString &message)
         box->show();
     } catch (const std::bad_alloc &) {
         // A failure is often the picture that found no memory, and then the box
-        // may find none either. The message still reaches stderr, written
-        // without allocating (the failures are ASCII), and the game goes on as
-        // the box would have let it.
+        // may find none either; a widget left half built is no state for Qt to
+        // go on in. The message still reaches stderr, written without
+        // allocating (the failures are ASCII), and the game ends.
         std::fputs("tajnovka: ", stderr);
         for (const QChar character : message)
             std::fputc(character.unicode() < 128 ? character.toLatin1() : '?', stderr);
         std::fputc('\n', stderr);
+        exitOutOfMemory();
     }
 }

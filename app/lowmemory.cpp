@@ -35,8 +35,7 @@ QtMessageHandler previousMessageHandler = nullptr;
         if (const std::exception_ptr exception = std::current_exception())
             std::rethrow_exception(exception);
     } catch (const std::bad_alloc &) {
-        std::fputs("tajnovka: out of memory\n", stderr);
-        std::_Exit(EXIT_FAILURE);
+        exitOutOfMemory();
     } catch (...) {
     }
     previousTerminate();
@@ -61,6 +60,12 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 }
 
 } // namespace
+
+void exitOutOfMemory()
+{
+    std::fputs("tajnovka: out of memory\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
 
 bool addressSpaceIsLimited()
 {

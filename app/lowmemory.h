@@ -11,3 +11,7 @@ bool addressSpaceIsLimited();
 // running out of memory ends the program with a message on stderr and exit
 // code 1, never with a crash signal or a hang; so do Qt's fatal messages.
 void prepareForLowMemory();
+
+// Ends the program at once with "tajnovka: out of memory" on stderr and exit
+// code 1: for an allocation that failed where nothing can go on after it.
+[[noreturn]] void exitOutOfMemory();
