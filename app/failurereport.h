@@ -6,5 +6,7 @@ class QString;
 class QWidget;
 
 // Shows a failure's message in a message box over parent and returns at once:
-// the event loop, and the game, go on. Call it outside painting.
+// the event loop, and the game, go on. With no memory left for the box, the
+// message goes to stderr and the game ends with exit code 1; nothing is
+// thrown. Call it outside painting.
 void reportFailure(QWidget *parent, const QString &message);

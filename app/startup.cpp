@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
+#include "app/lowmemory.h"
 #include "app/tform1.h"
+#include "app/windowgone.h"
 #include "game/penaltycount.h"
 
 #include <QApplication>
@@ -23,9 +25,14 @@ namespace {
 // most of its start waiting for the display server, so the configuration is
 // read meanwhile, on a thread of its own. Without that thread (or without
 // fontconfig) Qt reads it when it needs it, as it always does.
+// Under a limit on the address space (ulimit -v) there is no thread: its stack
+// reserves megabytes that a limit a plain Qt window lives within cannot spare,
+// and fontconfig would be left too little to parse in.
 std::future<void> readFontConfiguration()
 {
 #ifdef TAJNOVKA_FONTCONFIG
+    if (addressSpaceIsLimited())
+        return {};
     try {
         return std::async(std::launch::async, [] { FcInit(); });
     } catch (const std::system_error &) {
@@ -70,6 +77,7 @@ void showWindow(ui::TForm &window)
 
 int runGame(int argc, char *argv[])
 {
+    prepareForLowMemory();
     std::future<void> fontConfiguration = readFontConfiguration();
     // Qt sees the program's name only: the game takes no arguments, and Qt's
     // own options (-reverse, -style, ...) must not change it either.
@@ -84,6 +92,7 @@ int runGame(int argc, char *argv[])
 
     game::PenaltyCount penaltyCount;
     TForm1 Form1(penaltyCount);
+    quitWhenWindowDestroyed(Form1);
     showWindow(Form1);
     return application.exec();
 }

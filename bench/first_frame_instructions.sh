@@ -5,7 +5,7 @@
 # frame with callgrind, for the game and the two windows it is measured
 # against: a count that, unlike a time, does not depend on what else the
 # machine is doing. Each program hands callgrind its counts at its first frame
-# (see firstframe.h); thread 1 of that dump is the main thread.
+# (see firstframe.cpp); thread 1 of that dump is the main thread.
 #
 # Usage: bench/first_frame_instructions.sh BUILD_DIR [RUNS]
 # Run it on an X server of its own with a session bus of its own, as

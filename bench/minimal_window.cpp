@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The least a Qt Widgets program can show: an empty window of the game's size,
-// reporting its first frame.
-
-#include "firstframe.h"
+// The least a Qt Widgets program can show: an empty window of the game's size.
 
 #include <QApplication>
+#include <QWidget>
 
 int main(int argc, char *argv[])
 {

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a Qt developer would write first to show a line of text and the game's
 // picture: a window of the game's size with two QLabels, the text in Liberation
-// Sans 8 pt and the embedded JPEG read with QImageReader, reporting its first
-// frame.
-
-#include "firstframe.h"
+// Sans 8 pt and the embedded JPEG read with QImageReader.
 
 #include <QApplication>
 #include <QImageReader>

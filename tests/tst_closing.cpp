@@ -3,9 +3,11 @@
 // Closing the window the way a window manager's close button does, on a real X
 // server: at any moment of a game the event loop ends with 0 and no window is
 // left, also before the first paint and with a failure's message box open.
+// The window destroyed from outside ends the event loop with 0 as well.
 // The real binary's exit code is checked by x11_close.sh; this reaches the
 // moments that need a hand inside the process.
 
+#include "app/windowgone.h"
 #include "steps.h"
 #include "wmclose.h"
 
@@ -21,6 +23,17 @@ void sendDeleteWindow(WId window)
     if (!display)
         qFatal("no X display");
     sendDeleteWindow(display, static_cast<Window>(window));
+    XCloseDisplay(display);
+}
+
+// What some window-manager and session tools do: XDestroyWindow, as
+// `xdotool windowclose` calls it.
+void destroyFromOutside(WId window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        qFatal("no X display");
+    XDestroyWindow(display, static_cast<Window>(window));
     XCloseDisplay(display);
 }
 
@@ -76,14 +89,17 @@ void ClosingTest::duringGame_data()
     QTest::addColumn<bool>("brokenPicture");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("penaltyCount"); // shows that the steps took effect
+    QTest::addColumn<bool>("destroyed"); // from outside, rather than closed
 
-    QTest::newRow("at the start") << false << QStringList {} << 0;
-    QTest::newRow("during play") << false << QStringList {"Label3", "@113,60", "?Tropk"} << 3;
-    QTest::newRow("after a win") << false << QStringList {"Label26", "?Tropka"} << 1;
-    QTest::newRow("with the failure box open") << true << QStringList {} << 0;
+    QTest::newRow("at the start") << false << QStringList {} << 0 << false;
+    QTest::newRow("during play") << false << QStringList {"Label3", "@113,60", "?Tropk"} << 3 << false;
+    QTest::newRow("after a win") << false << QStringList {"Label26", "?Tropka"} << 1 << false;
+    QTest::newRow("with the failure box open") << true << QStringList {} << 0 << false;
     // The box leaves the window playable.
     QTest::newRow("with the failure box open, after a win")
-        << true << QStringList {"Label3", "?x", "?vunky"} << 2;
+        << true << QStringList {"Label3", "?x", "?vunky"} << 2 << false;
+    QTest::newRow("destroyed during play") << false << QStringList {"Label3", "?Tropk"} << 2 << true;
+    QTest::newRow("destroyed with the failure box open") << true << QStringList {"Label3"} << 1 << true;
 }
 
 void ClosingTest::duringGame()
@@ -91,7 +107,9 @@ void ClosingTest::duringGame()
     QFETCH(bool, brokenPicture);
     QFETCH(QStringList, steps);
     QFETCH(int, penaltyCount);
+    QFETCH(bool, destroyed);
     GameWindow game;
+    quitWhenWindowDestroyed(*game.form);
     if (brokenPicture) {
         game.control<ui::TImage>("Image1")->setPicture(QByteArray("GIF89a"));
         QTRY_VERIFY(failureBox());
@@ -99,6 +117,12 @@ void ClosingTest::duringGame()
     play(game, steps);
     QCOMPARE(game.penaltyCount.value(), penaltyCount);
 
+    if (destroyed) {
+        // Qt never learns that the window went, so it still counts as shown.
+        destroyFromOutside(game.form->winId());
+        QCOMPARE(runUntilClosed(), 0);
+        return;
+    }
     sendDeleteWindow(game.form->winId());
     QCOMPARE(runUntilClosed(), 0);
     QVERIFY(shownWindows().isEmpty());

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Tajnovka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real game closed the way a window manager closes it, at several moments
-# of a game: each time it ends with exit code 0, leaves no process of its own
-# behind and writes no file.
+# of a game, and its window destroyed from outside (XDestroyWindow, as some
+# window-manager and session tools do): each time it ends with exit code 0,
+# leaves no process of its own behind and writes no file.
 # Usage: tests/isolated.sh tests/x11_close.sh GAME XCLOSE
 set -euo pipefail
 source "$(dirname "$0")/testlib.sh"
@@ -21,14 +22,14 @@ click() { xdotool mousemove --sync $((185 + $1)) $((38 + $2)) click 1; }
 play() {
     case $1 in
     at-once) ;;
-    during-play)
+    during-play*)
         click 57 83
         click 113 60
         click 260 22
         xdotool type Tropk
         click 357 20
         ;;
-    after-win)
+    after-win*)
         click 281 435
         click 260 22
         xdotool type Tropka
@@ -51,7 +52,15 @@ still_running() {
     fail "the game ended with exit code $status before it was closed"
 }
 
-for moment in at-once during-play after-win; do
+# How the window goes: closed by the window manager, or destroyed outright.
+end() {
+    case $1 in
+    *-destroyed) xdotool search --name '^Tajnovka$' windowclose ;;
+    *) "$xclose" Tajnovka ;;
+    esac
+}
+
+for moment in at-once during-play after-win during-play-destroyed after-win-destroyed; do
     # The bus and the accessibility services it starts were given the isolated
     # root's directories; the game gets a home, XDG and temporary directories
     # that only it and what it starts know of, so whatever shows up in them
@@ -83,14 +92,14 @@ for moment in at-once during-play after-win; do
         done
         [ -n "$shown" ] || fail "no window titled Tajnovka shown within 20 s"
         play "$moment"
-        "$xclose" Tajnovka
+        end "$moment"
     fi
 
-    timeout 20 tail --pid="$pid" -f /dev/null || fail "still running 20 s after the close"
+    timeout 20 tail --pid="$pid" -f /dev/null || fail "still running 20 s after the window went"
     status=0
     wait "$pid" || status=$?
     pid=
-    [ "$status" -eq 0 ] || fail "exit code $status after the close"
+    [ "$status" -eq 0 ] || fail "exit code $status after the window went"
     left=$(processes_with "HOME=$home")
     [ -z "$left" ] || fail "left running: $(ps -o pid=,ppid=,sid=,args= -p "$(echo $left | tr ' ' ,)")"
     written=$(find "$home" -mindepth 2)

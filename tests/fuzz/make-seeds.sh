@@ -5,8 +5,8 @@
 # may meet (baseline and progressive, Huffman and arithmetic, restart markers,
 # grey, 4:2:0, 4:4:4, RGB and odd sizes) and a few broken ones, tiny so that
 # the fuzzer spends its time on the decoder's paths rather than on pixels. And
-# into limits/ the hostile inputs that test the holder's limits, run as they
-# are rather than fuzzed from, since the largest are slow.
+# into limits/ the hostile inputs that test the holder's limits, which the
+# fuzzer mutates too.
 # Usage: make-seeds.sh (needs cjpeg from libjpeg-turbo-progs)
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#pragma once
 
-// Included by each first-frame program, once. From the moment the application
-// object exists it watches for the first paint of a window; the window paints
-// itself and then its controls in the same pass, so the report is queued to
-// come after that whole pass. The report hands callgrind its counts so far
-// (when the program runs under it), writes "first frame", the peak memory so
-// far in KiB and the processor time so far in microseconds, and quits.
-// Watching from the application's start leaves each program's own start-up
-// exactly as it is.
+// Linked into each first-frame program beside its own source, which stays a
+// plain program. From the moment the application object exists it watches for
+// the first paint of a window; the window paints itself and then its controls
+// in the same pass, so the report is queued to come after that whole pass.
+// The report hands callgrind its counts so far (when the program runs under
+// it), writes "first frame", the peak memory so far in KiB and the processor
+// time so far in microseconds, and quits. Watching from the application's
+// start leaves each program's own start-up exactly as it is.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,9 +17,9 @@
 #include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
-namespace firstframe {
+namespace {
 
-inline void report()
+void report()
 {
     CALLGRIND_DUMP_STATS_AT("first frame");
     rusage usage {};
@@ -48,7 +47,7 @@ protected:
     }
 };
 
-} // namespace firstframe
+} // namespace
 
-static void watchForFirstFrame() { qApp->installEventFilter(new firstframe::Watch(qApp)); }
+static void watchForFirstFrame() { qApp->installEventFilter(new Watch(qApp)); }
 Q_COREAPP_STARTUP_FUNCTION(watchForFirstFrame)
