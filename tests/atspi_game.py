@@ -73,21 +73,22 @@ def expect(what, actual, wanted):
     print(f"{what}: {actual}")
 
 
-def main():
+def with_game(play):
+    """Starts the game of the command line, plays play(window, points) on its
+    window, where points() reads the points line, and ends the game."""
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     game = subprocess.Popen([sys.argv[1]], env=env)
     try:
-        play()
+        desktop = Atspi.get_desktop(0)
+        app = wait_for("game on the accessibility bus", lambda: named(desktop, "tajnovka"))
+        window = wait_for("window", lambda: named(app, "Tajnovka"))
+        play(window, lambda: next(c for c in children(window) if c.get_name().startswith(("Body", "Máte", "Špatně"))))
     finally:
         game.terminate()
         game.wait(timeout=10)
 
 
-def play():
-    desktop = Atspi.get_desktop(0)
-    app = wait_for("game on the accessibility bus", lambda: named(desktop, "tajnovka"))
-    window = wait_for("window", lambda: named(app, "Tajnovka"))
-    points = lambda: next(c for c in children(window) if c.get_name().startswith(("Body", "Máte", "Špatně")))
+def play(window, points):
     picture = named(window, "Obrázek")
 
     # The entry box is named by the question, which labels it.
@@ -133,4 +134,4 @@ def play():
 
 
 if __name__ == "__main__":
-    main()
+    with_game(play)

@@ -6,7 +6,6 @@
 # they did is read back through the accessibility bus. Runs inside
 # tests/isolated.sh (a display and a session bus of its own).
 # Usage: x11_keys.py GAME
-import os
 import shutil
 import subprocess
 import sys
@@ -14,7 +13,7 @@ import sys
 # Nothing of the import is written into the source tree.
 sys.dont_write_bytecode = True
 # Its checks for the accessibility bus and client skip this test too.
-from atspi_game import Atspi, children, expect, named, showing, wait_for
+from atspi_game import Atspi, children, expect, named, showing, wait_for, with_game
 
 if not shutil.which("xdotool"):
     print("SKIP: xdotool is missing (Debian package xdotool)")
@@ -25,21 +24,7 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
 
 
-def main():
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game = subprocess.Popen([sys.argv[1]], env=env)
-    try:
-        play()
-    finally:
-        game.terminate()
-        game.wait(timeout=10)
-
-
-def play():
-    desktop = Atspi.get_desktop(0)
-    app = wait_for("game on the accessibility bus", lambda: named(desktop, "tajnovka"))
-    window = wait_for("window", lambda: named(app, "Tajnovka"))
-    points = lambda: next(c for c in children(window) if c.get_name().startswith(("Body", "Máte", "Špatně")))
+def play(window, points):
     covered = lambda: [c.get_name() for c in children(window) if c.get_name().startswith("Políčko")]
     # No window manager here: the window gets the focus as one would give it.
     window_id = wait_for("X window", lambda: subprocess.run(
@@ -84,4 +69,4 @@ def play():
 
 
 if __name__ == "__main__":
-    main()
+    with_game(play)
