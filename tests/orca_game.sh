@@ -103,12 +103,18 @@ wait_for "the uncovered cell did not say what it shows" heard_since "$before" \
     "SPEECH OUTPUT: 'Červená vlaječka s písmenem V.'"
 step "F6 did not say the question again" "Co je na obrázku?" F6
 
-# A wrong guess, sent with the button; then the answer in its place.
+# A wrong guess, sent with the button; then the answer in its place. While
+# a screen reader listens, Qt holds each key until the reader has seen it, and
+# a key that comes meanwhile still goes where the focus was when it came: so
+# after a key that moves the focus, the next waits till Orca says where it is.
 xdotool type x
-step "no points after a wrong guess" "Špatně. Máte 22 bodů" Tab space
-xdotool key --delay 100 shift+Tab ctrl+a
+step "Tab did not reach the button" "Ou Gey" Tab
+step "no points after a wrong guess" "Špatně. Máte 22 bodů" space
+step "Shift+Tab did not go back to the entry" "Co je na obrázku?" shift+Tab
+xdotool key ctrl+a
 xdotool type Tropka
-step "no win message" "Výborně. Je to Tropka! Máte 22 bodů!" Tab space
+step "Tab did not reach the button" "Ou Gey" Tab
+step "no win message" "Výborně. Je to Tropka! Máte 22 bodů!" space
 
 grep -o "SPEECH OUTPUT: '[^']*'" "$log"
 echo "orca game: keys alone, and Orca said the question, the cells, the uncovered part, the points and the win"

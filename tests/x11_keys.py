@@ -31,13 +31,20 @@ def play(window, points):
         ["xdotool", "search", "--name", "^Tajnovka$"], capture_output=True, text=True).stdout.split())[0]
     subprocess.run(["xdotool", "windowfocus", window_id], check=True)
     entry = next(c for c in children(window) if c.get_role() == Atspi.Role.TEXT)
-    focused = lambda: entry.get_state_set().contains(Atspi.StateType.FOCUSED)
-    wait_for("focus in the entry", focused)
+    button = named(window, "Ou Gey")
+    focused = lambda node: node.get_state_set().contains(Atspi.StateType.FOCUSED)
+    wait_for("focus in the entry", lambda: focused(entry))
+
+    # While the accessibility bus listens, Qt holds each key until the bus has
+    # seen it, and a key that comes meanwhile still goes where the focus was
+    # when it came: after a key that moves the focus, the next waits for it.
+    keys("F6")
+    wait_for("focus on the board", lambda: not focused(entry))
 
     # Cells as the player sees them: a paid tile, its neighbour, the free tile
     # and the end of its row; Space on a cell already uncovered costs nothing.
     for steps, gone, line in [
-        (["F6", "space"], "Políčko 1, 1", "Máte 24 bodů."),
+        (["space"], "Políčko 1, 1", "Máte 24 bodů."),
         (["Right", "Return"], "Políčko 1, 2", "Máte 23 bodů."),
         (["Down", "Down", "Home", "space"], "Políčko 3, 1", "Máte 23 bodů."),
         (["End", "KP_Enter", "Up", "Up", "Home", "space"], "Políčko 3, 5", "Máte 22 bodů."),
@@ -49,9 +56,11 @@ def play(window, points):
 
     # Back to the entry, the answer typed and sent with the button.
     keys("Escape")
-    wait_for("focus back in the entry", focused)
+    wait_for("focus back in the entry", lambda: focused(entry))
     subprocess.run(["xdotool", "type", "--delay", "50", "Tropka"], check=True)
-    keys("Tab", "space")
+    keys("Tab")
+    wait_for("focus on the button", lambda: focused(button))
+    keys("space")
     won = "Výborně. Je to Tropka! Máte 21 bodů!"
     message = wait_for("win message", lambda: named(window, won))
     wait_for("win message showing", lambda: showing(message))
@@ -60,7 +69,11 @@ def play(window, points):
     # The board is closed: F6 from the entry goes nowhere, so Down and Space
     # stay there too, and a blank joins the answer. Tab and Space send it: a
     # wrong guess now, which shows only in the points line.
-    keys("shift+Tab", "F6", "Down", "space", "Tab", "space")
+    keys("shift+Tab")
+    wait_for("focus back in the entry", lambda: focused(entry))
+    keys("F6", "Down", "space", "Tab")
+    wait_for("focus on the button", lambda: focused(button))
+    keys("space")
     line = "Špatně. Máte 20 bodů"
     wait_for(line, lambda: points().get_name() == line)
     expect("covered tiles after the win", len(covered()), 21)
