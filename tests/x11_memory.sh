@@ -118,9 +118,12 @@ for limit in $((found - 8)) $((found - 16)) $((found - 24)) 24; do
         wait "$pid" || status=$?
         pid=
     elif [ "$shown" -eq 0 ]; then
-        closes_cleanly Tajnovka
-        echo "x11 memory: under $limit MB the game ran and closed with exit code 0"
-        continue
+        # Shown, it may still find no memory for its pixels and end by itself.
+        closes Tajnovka 2>/dev/null || fail "under $limit MB: Tajnovka still running 20 s after the close"
+        if [ "$status" -eq 0 ]; then
+            echo "x11 memory: under $limit MB the game ran and closed with exit code 0"
+            continue
+        fi
     fi
     message=$(cat "$scratch/out")
     [ "$status" -ne 0 ] || fail "under $limit MB the game ended with exit code 0 before it showed"
