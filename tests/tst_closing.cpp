@@ -16,26 +16,26 @@
 
 namespace {
 
-// What a window manager sends when its close button is pressed.
-void sendDeleteWindow(WId window)
+// Does to the window what another client of the X server would: another
+// connection, not Qt's own.
+template<typename Act> void fromOutside(WId window, Act act)
 {
     Display *display = XOpenDisplay(nullptr);
     if (!display)
         qFatal("no X display");
-    sendDeleteWindow(display, static_cast<Window>(window));
+    act(display, static_cast<Window>(window));
     XCloseDisplay(display);
+}
+
+// What a window manager sends when its close button is pressed.
+void sendDeleteWindow(WId window)
+{
+    fromOutside(window, [](Display *d, Window w) { sendDeleteWindow(d, w); });
 }
 
 // What some window-manager and session tools do: XDestroyWindow, as
 // `xdotool windowclose` calls it.
-void destroyFromOutside(WId window)
-{
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        qFatal("no X display");
-    XDestroyWindow(display, static_cast<Window>(window));
-    XCloseDisplay(display);
-}
+void destroyFromOutside(WId window) { fromOutside(window, XDestroyWindow); }
 
 // The program's own event loop, as main() runs it; a close that goes nowhere
 // ends it with an exit code of its own after a while.

@@ -73,7 +73,7 @@ protected:
 };
 
 // One described area of a picture, read where it lies.
-class AreaAccessible : public QAccessibleInterface {
+class AreaAccessible : public LeafAccessible {
 public:
     AreaAccessible(TImage *image, int index)
         : m_image(image)
@@ -82,18 +82,12 @@ public:
     }
 
     bool isValid() const override { return !m_image.isNull(); }
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_image->window()->windowHandle(); }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_image); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? area().text : QString();
     }
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override { return {m_image->mapToGlobal(area().rect.topLeft()), area().rect.size()}; }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State state() const override
@@ -207,7 +201,7 @@ private:
 // One cell of a grid as the keyboard reaches it. While its control shows it
 // is that control, a button to press; once the control is hidden it is the
 // part of the picture left in its place, read from the control's description.
-class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class CellAccessible : public LeafAccessible, public QAccessibleActionInterface {
 public:
     CellAccessible(GridCursor *cursor, int row, int column)
         : m_cursor(cursor)
@@ -222,13 +216,8 @@ public:
     bool isStale() const { return m_covered == control()->isHidden(); }
 
     bool isValid() const override { return !m_cursor.isNull(); }
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_cursor->window()->windowHandle(); }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_cursor); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -237,7 +226,6 @@ public:
             return control()->accessibleDescription();
         return {};
     }
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
         const QRect mark = m_cursor->markRect(m_row, m_column);

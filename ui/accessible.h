@@ -12,18 +12,29 @@ namespace ui {
 // controls. Safe to call any number of times.
 void installAccessibleFactory();
 
+// An accessible object of its own, with no widget and no children: a part of
+// a control, or something only heard.
+class LeafAccessible : public QAccessibleInterface {
+public:
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    void setText(QAccessible::Text, const QString &) override { }
+};
+
 // What a window says out loud without moving the focus. Screen readers speak
 // a notification when it shows up, so each announcement shows it again. It is
 // an accessible object only, not a widget, so it changes no pixel and takes no
 // click, and it is no child of the window: it is heard, not browsed.
-class Announcement : public QAccessibleInterface {
+class Announcement : public LeafAccessible {
 public:
     explicit Announcement(QWidget *window);
 
     void announce(const QString &text);
 
     bool isValid() const override { return !m_window.isNull(); }
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override;
     QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(
         QAccessible::Relation) const override
@@ -31,13 +42,8 @@ public:
         return {};
     }
     QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }

@@ -136,9 +136,8 @@ void GridCursor::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A hidden control takes no click, from the mouse or from here.
-        if (control(m_row, m_column)->isVisible())
-            control(m_row, m_column)->click();
+        // As the mouse: nothing on a control no longer shown.
+        control(m_row, m_column)->click();
         break;
     case Qt::Key_Escape:
     case Qt::Key_F6: focusNextChild(); break;
