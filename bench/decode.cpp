@@ -4,7 +4,7 @@
 // picture and of the part the window shows, against Qt's own JPEG reader on
 // the same bytes.
 
-#include "picture/tjpegimage.h"
+#include "jpegfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,14 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QByteArray embeddedPicture()
-{
-    QFile file(QStringLiteral(":/picture/tropka.jpg"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the picture is not among the resources");
-    return file.readAll();
-}
 
 void setPixelRate(benchmark::State &state, const QImage &image)
 {
@@ -33,7 +25,7 @@ void ours(benchmark::State &state, QRect part)
     const QByteArray jpeg = embeddedPicture();
     QImage image;
     for (auto _ : state) {
-        TJPEGImage picture(jpeg);
+        HeldPicture picture(jpeg);
         image = picture.bitmap(part);
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -5,7 +5,8 @@
 // go the way the game goes: a change marks an area for repainting, and Qt's
 // update request paints it.
 
-#include "app/tform1.h"
+#include "form/tform1.h"
+#include "qt/formwindow.h"
 #include "game/penaltycount.h"
 
 #include <QApplication>
@@ -41,7 +42,6 @@ void paintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Update
 // The game window shown and painted once, so that the picture is decoded.
 struct ShownGame {
     ShownGame()
-        : form(penaltyCount)
     {
         form.show();
         while (!form.windowHandle()->isExposed())
@@ -50,7 +50,8 @@ struct ShownGame {
     }
 
     game::PenaltyCount penaltyCount;
-    TForm1 form;
+    TForm1 Form1 {penaltyCount};
+    ui::FormWindow form {Form1};
 };
 
 // Times painting what mark() marks for repainting; undo() puts the window back

@@ -8,33 +8,35 @@
 namespace game {
 namespace {
 
-constexpr std::array<QStringView, 6> AcceptedAnswers {
-    u"Tropka",
-    u"tropka",
-    u"Dorvan Žbonek",
-    u"Žbonek",
-    u"Dorvan",
-    u"vunky",
+// UTF-8 throughout: equal texts are equal bytes, and a text that is not
+// valid UTF-8 equals none of these.
+constexpr std::array<std::string_view, 6> AcceptedAnswers {
+    "Tropka",
+    "tropka",
+    "Dorvan Žbonek",
+    "Žbonek",
+    "Dorvan",
+    "vunky",
 };
 
 } // namespace
 
-bool isAccepted(QStringView guess)
+bool isAccepted(std::string_view guess)
 {
     return std::find(AcceptedAnswers.begin(), AcceptedAnswers.end(), guess) != AcceptedAnswers.end();
 }
 
 // Both texts count down from 24, not 25: that is how the game has always
 // scored a guess.
-QString payForWrongGuess(PenaltyCount &penaltyCount)
+std::string payForWrongGuess(PenaltyCount &penaltyCount)
 {
     penaltyCount.raise();
-    return QStringLiteral("Špatně. Máte %1 bodů").arg(24 - penaltyCount.value());
+    return "Špatně. Máte " + std::to_string(24 - penaltyCount.value()) + " bodů";
 }
 
-QString winMessage(const PenaltyCount &penaltyCount)
+std::string winMessage(const PenaltyCount &penaltyCount)
 {
-    return QStringLiteral("Výborně. Je to Tropka! Máte %1 bodů!").arg(24 - penaltyCount.value());
+    return "Výborně. Je to Tropka! Máte " + std::to_string(24 - penaltyCount.value()) + " bodů!";
 }
 
 } // namespace game

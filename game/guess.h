@@ -4,19 +4,20 @@
 
 #include "game/penaltycount.h"
 
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
 namespace game {
 
-// Whether the whole entry equals one of the accepted answers, character for
-// character: case counts, blanks count, nothing is normalised.
-bool isAccepted(QStringView guess);
+// Whether the whole entry (UTF-8) equals one of the accepted answers,
+// character for character: case counts, blanks count, nothing is normalised.
+bool isAccepted(std::string_view guess);
 
-// Charges a wrong guess a point, raising the counter; returns the new points line.
-QString payForWrongGuess(PenaltyCount &penaltyCount);
+// Charges a wrong guess a point, raising the counter; returns the new points
+// line (UTF-8).
+std::string payForWrongGuess(PenaltyCount &penaltyCount);
 
-// A right guess costs nothing; returns the win message.
-QString winMessage(const PenaltyCount &penaltyCount);
+// A right guess costs nothing; returns the win message (UTF-8).
+std::string winMessage(const PenaltyCount &penaltyCount);
 
 } // namespace game

@@ -4,9 +4,9 @@
 
 #include "game/penaltycount.h"
 
-#include <QString>
-#include <QStringView>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -18,13 +18,11 @@ enum class TileRule {
 
 // The rule of the tile with this layout name ("Label3" … "Label27"); any other
 // name is a programming error and stops the program, in every build.
-TileRule tileRule(QStringView tileName);
+TileRule tileRule(std::string_view tileName);
 
 // Charges an uncovered tile by its rule, raising the counter unless the tile
-// is free; returns the new points line, or nothing when the line stays as it is.
-std::optional<QString> payForTile(TileRule rule, PenaltyCount &penaltyCount);
-
-// "Máte n bodů." — the points line after a paid tile.
-QString pointsLine(std::int32_t points);
+// is free; returns the new points line (UTF-8), or nothing when the line stays
+// as it is.
+std::optional<std::string> payForTile(TileRule rule, PenaltyCount &penaltyCount);
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio> // jpeglib.h uses FILE and size_t without including their headers
 #include <memory>
+#include <new>
 #include <utility>
 
 #include <jerror.h>
@@ -55,14 +56,13 @@ void prepare(Session &session)
 }
 
 // Reads the header and refuses what is beyond the limits.
-void readHeader(Session &session, const QByteArray &data)
+void readHeader(Session &session, const unsigned char *data, std::size_t size)
 {
     jpeg_decompress_struct &info = session.info;
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = TJPEGImage::MaxMemory;
     info.progress = &session.progress;
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-        static_cast<unsigned long>(data.size()));
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     if (info.image_width > TJPEGImage::MaxDimension || info.image_height > TJPEGImage::MaxDimension)
         ERREXIT1(&info, JERR_IMAGE_TOO_BIG, TJPEGImage::MaxDimension);
@@ -72,7 +72,7 @@ void readHeader(Session &session, const QByteArray &data)
 // work, and destroys it again, after a failure too. Returns 0, or libjpeg's
 // message code once it failed. A failure longjmps out of work, so work keeps
 // no C++ object that needs destroying.
-template<class Work> int runSession(const QByteArray &data, Work work)
+template<class Work> int runSession(const unsigned char *data, std::size_t size, Work work)
 {
     const auto session = std::make_unique<Session>();
     prepare(*session);
@@ -80,7 +80,7 @@ template<class Work> int runSession(const QByteArray &data, Work work)
         jpeg_destroy_decompress(&session->info);
         return session->error.msg_code;
     }
-    readHeader(*session, data);
+    readHeader(*session, data, size);
     work(session->info);
     jpeg_destroy_decompress(&session->info);
     return 0;
@@ -91,38 +91,49 @@ template<class Work> int runSession(const QByteArray &data, Work work)
 // bitmap's offset is where it lies in the picture. The rows below are still
 // read, though not turned into pixels, so that damage anywhere in the data
 // fails as it does when the whole picture is decoded.
-void decode(jpeg_decompress_struct &info, const QRect &part, QImage &bitmap)
+void decode(jpeg_decompress_struct &info, const form::Rect &part, TJPEGImage::PixelOrder order, Bitmap &bitmap)
 {
     info.scale_num = 1;
     info.scale_denom = 1;
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = order == TJPEGImage::PixelOrder::Rgb ? JCS_RGB : JCS_EXT_BGR;
     info.quantize_colors = FALSE;
     info.do_fancy_upsampling = TRUE;
     info.dct_method = JDCT_ISLOW;
     info.buffered_image = FALSE;
     jpeg_start_decompress(&info);
 
-    const QRect picture(0, 0, static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    const form::Rect picture {0, 0, static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
     // A picture none of which can show is decoded whole: it costs little, and
     // its rows give the bitmap a size.
-    QRect wanted = part.intersects(picture) ? part & picture : picture;
+    form::Rect wanted = part.intersected(picture);
+    if (wanted.isEmpty())
+        wanted = picture;
     // Smoothing takes a pixel's colour from its neighbours in the next block
     // too, and libjpeg takes the edges of what it crops for the picture's own:
     // a margin of one colour sample keeps the pixels of the part exact.
     const int margin = info.max_h_samp_factor;
-    wanted = wanted.adjusted(-margin, 0, margin, 0) & picture;
-    JDIMENSION left = static_cast<JDIMENSION>(wanted.left());
-    JDIMENSION width = static_cast<JDIMENSION>(wanted.width());
+    wanted = wanted.adjusted(-margin, 0, margin, 0).intersected(picture);
+    JDIMENSION left = static_cast<JDIMENSION>(wanted.left);
+    JDIMENSION width = static_cast<JDIMENSION>(wanted.width);
     if (width < info.output_width)
         jpeg_crop_scanline(&info, &left, &width);
-    bitmap = QImage(static_cast<int>(width), wanted.bottom() + 1, QImage::Format_RGB888);
-    if (bitmap.isNull())
+    bitmap.left = static_cast<int>(left);
+    bitmap.width = static_cast<int>(width);
+    bitmap.height = wanted.bottom();
+    bitmap.stride = (bitmap.width * 3 + 3) / 4 * 4;
+    // Without the memory the failure goes the way of libjpeg's own, once the
+    // exception is over: a longjmp must leave no handler half done.
+    bool allocated = true;
+    try {
+        bitmap.pixels.resize(std::size_t(bitmap.stride) * std::size_t(bitmap.height));
+    } catch (const std::bad_alloc &) {
+        allocated = false;
+    }
+    if (!allocated)
         ERREXIT1(&info, JERR_OUT_OF_MEMORY, 0);
-    bitmap.setOffset(QPoint(static_cast<int>(left), 0));
-    // RGB888 is libjpeg's JCS_RGB layout, so the rows go straight into place. A
-    // memory source never suspends, so every call delivers its row.
-    while (info.output_scanline < static_cast<JDIMENSION>(bitmap.height())) {
-        JSAMPROW row = bitmap.scanLine(static_cast<int>(info.output_scanline));
+    // A memory source never suspends, so every call delivers its row.
+    while (info.output_scanline < static_cast<JDIMENSION>(bitmap.height)) {
+        JSAMPROW row = bitmap.pixels.data() + std::size_t(info.output_scanline) * std::size_t(bitmap.stride);
         jpeg_read_scanlines(&info, &row, 1);
     }
     // Skipping to the very end would stop reading, so the last row is read,
@@ -138,30 +149,32 @@ void decode(jpeg_decompress_struct &info, const QRect &part, QImage &bitmap)
 
 } // namespace
 
-TJPEGImage::TJPEGImage(QByteArray data)
-    : m_data(std::move(data))
+TJPEGImage::TJPEGImage(const unsigned char *data, std::size_t size, PixelOrder order)
+    : m_data(data)
+    , m_dataSize(size)
+    , m_order(order)
 {
-    const int code = runSession(m_data, [this](jpeg_decompress_struct &info) {
-        m_size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    const int code = runSession(m_data, m_dataSize, [this](jpeg_decompress_struct &info) {
+        m_size = {static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
     });
     if (code)
         m_errorCode = code;
 }
 
-const QImage &TJPEGImage::bitmap(const QRect &part)
+const Bitmap &TJPEGImage::bitmap(const form::Rect &part)
 {
     if (m_decodeCount == 0 && !m_errorCode) {
         ++m_decodeCount;
         if (const int code
-            = runSession(m_data, [&](jpeg_decompress_struct &info) { decode(info, part, m_bitmap); })) {
+            = runSession(m_data, m_dataSize, [&](jpeg_decompress_struct &info) { decode(info, part, m_order, m_bitmap); })) {
             m_errorCode = code;
-            m_bitmap = QImage();
+            m_bitmap = Bitmap();
         }
     }
     return m_bitmap;
 }
 
-QString TJPEGImage::errorString() const
+std::string TJPEGImage::errorString() const
 {
-    return m_errorCode ? QStringLiteral("JPEG error #%1").arg(*m_errorCode) : QString();
+    return m_errorCode ? "JPEG error #" + std::to_string(*m_errorCode) : std::string();
 }

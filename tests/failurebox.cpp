@@ -4,8 +4,8 @@
 // shown while every allocation through operator new after the first N fails,
 // as when memory runs out. Exits 0 once the box is up.
 
-#include "app/failurereport.h"
-#include "app/lowmemory.h"
+#include "qt/failurereport.h"
+#include "qt/lowmemory.h"
 
 #include <QApplication>
 #include <QWidget>

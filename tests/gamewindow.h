@@ -5,10 +5,16 @@
 // A fresh game in a shown window, played through the window the way a player
 // plays it: clicks and keys go to the QWindow at client coordinates.
 
-#include "app/startup.h"
-#include "app/tform1.h"
 #include "designed.h"
+#include "form/tform1.h"
 #include "game/penaltycount.h"
+#include "qt/formwindow.h"
+#include "qt/startup.h"
+#include "qt/timage.h"
+#include "qt/tlabel.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QTest>
 #include <QWindow>
@@ -18,7 +24,8 @@
 struct GameWindow {
     explicit GameWindow(std::int32_t penaltyCountAtStart = 0)
         : penaltyCount(penaltyCountAtStart)
-        , form(std::make_unique<TForm1>(penaltyCount))
+        , model(penaltyCount)
+        , form(std::make_unique<ui::FormWindow>(model))
     {
         showWindow(*form);
         if (!QTest::qWaitForWindowExposed(form.get()))
@@ -80,5 +87,6 @@ struct GameWindow {
     static constexpr const char *FullBoard = "#####/#####/#####/#####/#####";
 
     game::PenaltyCount penaltyCount;
-    std::unique_ptr<TForm1> form;
+    TForm1 model;
+    std::unique_ptr<ui::FormWindow> form;
 };

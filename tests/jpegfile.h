@@ -6,6 +6,8 @@
 // files from good ones), and Debian's own djpeg and cjpeg as an independent
 // decoder and encoder.
 
+#include "picture/tjpegimage.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -13,6 +15,36 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtGlobal>
+
+// The picture holder over bytes of Qt's, its answers in Qt's types.
+class HeldPicture {
+public:
+    explicit HeldPicture(QByteArray jpeg)
+        : m_bytes(std::move(jpeg))
+        , m_holder(reinterpret_cast<const unsigned char *>(m_bytes.constData()), std::size_t(m_bytes.size()))
+    {
+    }
+    HeldPicture(const HeldPicture &) = delete;
+
+    QSize size() const { return {m_holder.size().width, m_holder.size().height}; }
+    int decodeCount() const { return m_holder.decodeCount(); }
+    QString errorString() const { return QString::fromStdString(m_holder.errorString()); }
+    // The holder's bitmap, its pixels shared, at its offset in the picture.
+    QImage bitmap(const QRect &part = QRect(0, 0, TJPEGImage::MaxDimension, TJPEGImage::MaxDimension))
+    {
+        const Bitmap &pixels = m_holder.bitmap({part.x(), part.y(), part.width(), part.height()});
+        if (pixels.isNull())
+            return {};
+        QImage image(pixels.pixels.data(), pixels.width, pixels.height, pixels.stride, QImage::Format_RGB888);
+        image.setOffset(QPoint(pixels.left, 0));
+        return image;
+    }
+    const TJPEGImage &holder() const { return m_holder; }
+
+private:
+    QByteArray m_bytes;
+    TJPEGImage m_holder;
+};
 
 inline QByteArray embeddedPicture()
 {

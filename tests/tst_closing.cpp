@@ -7,7 +7,7 @@
 // The real binary's exit code is checked by x11_close.sh; this reaches the
 // moments that need a hand inside the process.
 
-#include "app/windowgone.h"
+#include "qt/windowgone.h"
 #include "steps.h"
 #include "wmclose.h"
 
@@ -74,7 +74,8 @@ private Q_SLOTS:
 void ClosingTest::beforeFirstPaint()
 {
     game::PenaltyCount penaltyCount;
-    TForm1 form(penaltyCount);
+    TForm1 Form1(penaltyCount);
+    ui::FormWindow form(Form1);
     // The close is on its way before the window is even mapped, so it comes
     // in ahead of the first expose.
     sendDeleteWindow(form.winId());

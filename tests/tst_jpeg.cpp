@@ -236,7 +236,7 @@ void JpegTest::decodesLikeDjpeg_data()
 void JpegTest::decodesLikeDjpeg()
 {
     QFETCH(QByteArray, jpeg);
-    TJPEGImage picture(jpeg);
+    HeldPicture picture(jpeg);
     QCOMPARE(picture.size(), QSize(1024, 768));
     QCOMPARE(picture.decodeCount(), 0);
     const QImage bitmap = picture.bitmap();
@@ -271,7 +271,7 @@ void JpegTest::decodesPartLikeDjpeg()
 {
     QFETCH(QByteArray, jpeg);
     QFETCH(QRect, part);
-    TJPEGImage picture(jpeg);
+    HeldPicture picture(jpeg);
     const QImage bitmap = picture.bitmap(part);
     QCOMPARE(picture.errorString(), QString());
     QCOMPARE(picture.decodeCount(), 1);
@@ -298,11 +298,11 @@ void JpegTest::partFailsAsWhole()
 {
     QFETCH(QByteArray, jpeg);
     QFETCH(int, code);
-    TJPEGImage whole(jpeg);
+    HeldPicture whole(jpeg);
     QVERIFY(whole.bitmap().isNull());
     QCOMPARE(whole.errorString(), jpegError(code));
 
-    TJPEGImage part(jpeg);
+    HeldPicture part(jpeg);
     QVERIFY(part.bitmap(QRect(40, 0, 601, 473)).isNull());
     QCOMPARE(part.errorString(), jpegError(code));
     QCOMPARE(part.decodeCount(), 1);
@@ -345,7 +345,7 @@ void JpegTest::brokenInput()
     QFETCH(QByteArray, jpeg);
     QFETCH(QSize, headerSize);
     QFETCH(int, code);
-    TJPEGImage picture(jpeg);
+    HeldPicture picture(jpeg);
     QCOMPARE(picture.size(), headerSize);
     QCOMPARE(picture.bitmap().size(), code ? QSize(0, 0) : headerSize);
     QCOMPARE(picture.errorString(), jpegError(code));

@@ -5,7 +5,7 @@
 // focused cell and nowhere else, and what a screen reader is told on the way.
 
 #include "steps.h"
-#include "ui/gridcursor.h"
+#include "qt/gridcursor.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

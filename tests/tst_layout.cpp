@@ -3,10 +3,10 @@
 // The window as built: every control where the layout puts it, the window's own
 // settings, stacking, focus, and what stays put when captions or the window change.
 
-#include "app/form1layout.h"
+#include "form/form1layout.h"
 #include "designed.h"
 #include "gamewindow.h"
-#include "ui/look.h"
+#include "qt/look.h"
 
 #include <QAbstractScrollArea>
 #include <QFontDatabase>
@@ -167,7 +167,7 @@ void LayoutTest::builtFormMatchesTable()
     QFETCH(QString, font);
     QFETCH(bool, visible);
     QFETCH(QString, handler);
-    const ui::ControlRow &row = Form1Layout.controls[index];
+    const form::ControlRow &row = Form1Layout.controls[index];
     GameWindow game;
 
     const QList<QWidget *> stacking = controlsInStackingOrder(game.form.get());
@@ -178,14 +178,14 @@ void LayoutTest::builtFormMatchesTable()
     QCOMPARE(control->isVisible(), visible);
 
     // The designed size of a self-sizing label gives way to its caption's.
-    QCOMPARE(row.geometry, geometry);
-    if (row.sizing == ui::Sizing::Fixed) {
+    QCOMPARE(QRect(row.geometry.left, row.geometry.top, row.geometry.width, row.geometry.height), geometry);
+    if (row.sizing == form::Sizing::Fixed) {
         QCOMPARE(control->geometry(), geometry);
     } else {
         // A self-sizing label takes its caption's size once it shows; one
         // hidden at start is shown for it.
         auto *label = qobject_cast<ui::TLabel *>(control);
-        label->show();
+        game.model.setVisible(index, true);
         const QFontMetrics metrics(label->font());
         QCOMPARE(control->pos(), geometry.topLeft());
         QCOMPARE(control->size(), QSize(metrics.horizontalAdvance(label->caption()), metrics.height()));
@@ -210,8 +210,7 @@ void LayoutTest::builtFormMatchesTable()
     QCOMPARE(QLatin1String(row.handler), handler);
     if (auto *windowless = qobject_cast<ui::TControl *>(control))
         QCOMPARE(windowless->isClickable(), !handler.isEmpty());
-    if (!handler.isEmpty())
-        QVERIFY(game.form->metaObject()->indexOfSlot(qPrintable(handler + "()")) >= 0);
+    QCOMPARE(game.model.hasHandler(index), !handler.isEmpty());
 }
 
 void LayoutTest::boardIsFiveByFive()
@@ -245,7 +244,8 @@ void LayoutTest::windowSettings()
 void LayoutTest::iconFollowsFirstFrame()
 {
     game::PenaltyCount penaltyCount;
-    TForm1 form(penaltyCount);
+    TForm1 Form1(penaltyCount);
+    ui::FormWindow form(Form1);
     FirstPaint firstPaint;
     form.installEventFilter(&firstPaint);
     showWindow(form);
@@ -294,7 +294,7 @@ void LayoutTest::pointsLineGrowsRightAndHeaderStays()
     auto *label2 = game.control<ui::TLabel>("Label2");
     auto expected = placesOf(game.form.get());
 
-    label2->setCaption(caption);
+    game.model.setCaption(game.model.indexOf("Label2"), caption.toStdString());
 
     const QRect grown(
         QPoint(416, 8), QSize(QFontMetrics(label2->font()).horizontalAdvance(caption), label2->height()));

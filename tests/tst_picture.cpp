@@ -207,10 +207,11 @@ void PictureTest::repaintsOnlyTheUncoveredPart()
 void PictureTest::decodesOnceOnFirstPaint()
 {
     game::PenaltyCount penaltyCount;
-    TForm1 form(penaltyCount);
+    TForm1 Form1(penaltyCount);
+    ui::FormWindow form(Form1);
     auto *image = form.findChild<ui::TImage *>(QStringLiteral("Image1"));
     // Start-up reads the header only.
-    QCOMPARE(image->picture().size(), QSize(1024, 768));
+    QCOMPARE(QSize(image->picture().size().width, image->picture().size().height), QSize(1024, 768));
     QCOMPARE(image->picture().decodeCount(), 0);
 
     auto *recorder = new PaintRecorder(image);
@@ -253,7 +254,8 @@ void PictureTest::brokenPictureReportedOnce()
     QFETCH(QByteArray, broken);
     QFETCH(int, code);
     game::PenaltyCount penaltyCount;
-    TForm1 form(penaltyCount);
+    TForm1 Form1(penaltyCount);
+    ui::FormWindow form(Form1);
     auto *image = form.findChild<ui::TImage *>(QStringLiteral("Image1"));
     image->setPicture(broken);
 

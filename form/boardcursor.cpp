@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form/boardcursor.h"
+
+#include <algorithm>
+
+namespace form {
+
+BoardCursor::BoardCursor(TForm &form)
+    : m_form(form)
+{
+    for (const auto &names : form.layout().grid) {
+        std::vector<int> &row = m_cells.emplace_back();
+        for (const char *name : names)
+            row.push_back(form.indexOf(name));
+    }
+}
+
+int BoardCursor::cellOf(int control) const
+{
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (this->control(r, c) == control)
+                return r * columnCount() + c;
+        }
+    }
+    return -1;
+}
+
+bool BoardCursor::isCellOpen(int row, int column, Size client) const
+{
+    return !m_form.reachableRegion(control(row, column), client).isEmpty();
+}
+
+bool BoardCursor::isOpen(Size client) const
+{
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (isCellOpen(r, c, client))
+                return true;
+        }
+    }
+    return false;
+}
+
+Rect BoardCursor::markRect(int row, int column, Size client) const
+{
+    const Rect shown = m_form.geometry(control(row, column)).intersected({0, 0, client.width, client.height});
+    const Rect mark = shown.adjusted(MarkInset, MarkInset, -MarkInset, -MarkInset);
+    return mark.isEmpty() ? Rect {} : mark;
+}
+
+BoardCursor::Outcome BoardCursor::press(Key key, Size client)
+{
+    if (!isOpen(client))
+        return Outcome::Left;
+    switch (key) {
+    case Key::Left: return moveTo(m_row, m_column - 1);
+    case Key::Right: return moveTo(m_row, m_column + 1);
+    case Key::Up: return moveTo(m_row - 1, m_column);
+    case Key::Down: return moveTo(m_row + 1, m_column);
+    case Key::Home: return moveTo(m_row, 0);
+    case Key::End: return moveTo(m_row, columnCount() - 1);
+    case Key::Press: m_form.click(control(m_row, m_column), client); return Outcome::Stayed;
+    case Key::Leave: return Outcome::Left;
+    case Key::Other: return Outcome::Stayed;
+    }
+    return Outcome::Stayed;
+}
+
+BoardCursor::Outcome BoardCursor::moveTo(int row, int column)
+{
+    row = std::clamp(row, 0, rowCount() - 1);
+    column = std::clamp(column, 0, columnCount() - 1);
+    if (row == m_row && column == m_column)
+        return Outcome::Stayed;
+    m_row = row;
+    m_column = column;
+    return Outcome::Moved;
+}
+
+} // namespace form

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/look.h"
+
+#include <QStringList>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace ui {
+namespace {
+
+// Where the designed faces may be installed they come first; elsewhere the free
+// faces with their metrics are asked for at once, since every family that is
+// not installed sends the font lookup through the system's fallbacks first.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+const QStringList Sans {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+const QStringList Mono {QStringLiteral("Courier"), QStringLiteral("Liberation Mono")};
+#else
+const QStringList Sans {QStringLiteral("Liberation Sans")};
+const QStringList Mono {QStringLiteral("Liberation Mono")};
+#endif
+
+} // namespace
+
+QFont font(const form::Font &font)
+{
+    QFont f;
+    f.setFamilies(font.face == form::Face::Mono ? Mono : Sans);
+    f.setPixelSize(font.pixelSize);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
+QColor colour(form::Rgb rgb) { return QColor::fromRgb(QRgb(rgb)); }
+
+QColor fillColour(const form::Fill &fill)
+{
+    switch (fill.source) {
+    case form::Fill::Source::Window:
+#ifdef Q_OS_WIN
+    {
+        const COLORREF c = GetSysColor(COLOR_GRADIENTACTIVECAPTION);
+        return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+#else
+        // Windows' own default for the end of an active title bar's gradient.
+        return QColor(185, 209, 234);
+#endif
+    case form::Fill::Source::Own: return colour(fill.rgb);
+    case form::Fill::Source::None: break;
+    }
+    return {};
+}
+
+} // namespace ui

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard on the board: where the keys lead, what they uncover, and when
+// the board is open to them: exactly when it is to the mouse.
+
+#include "form/boardcursor.h"
+#include "formfixture.h"
+
+using Key = form::BoardCursor::Key;
+using Outcome = form::BoardCursor::Outcome;
+
+TEST_CASE("keys move the cursor as the player sees the cells and press what they reach")
+{
+    const struct {
+        const char *what;
+        std::vector<Key> keys;
+        int row, column;
+        const char *board;
+    } rows[] {
+        {"nothing pressed", {}, 0, 0, Game::FullBoard},
+        {"left and up stop at the edges", {Key::Left, Key::Up}, 0, 0, Game::FullBoard},
+        {"right, down, press", {Key::Right, Key::Down, Key::Press}, 1, 1, "#####/#.###/#####/#####/#####"},
+        {"end stops at the last column", {Key::End, Key::Right, Key::Press}, 0, 4, "####./#####/#####/#####/#####"},
+        {"home after end", {Key::End, Key::Home}, 0, 0, Game::FullBoard},
+        {"pressing an uncovered cell does nothing more", {Key::Press, Key::Press}, 0, 0,
+            ".####/#####/#####/#####/#####"},
+        {"to the far corner", {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::End, Key::Press}, 4, 4,
+            "#####/#####/#####/#####/####."},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(row.what);
+        Game game;
+        form::BoardCursor cursor(game.form);
+        for (const Key key : row.keys)
+            CHECK(cursor.press(key, Game::Designed) != Outcome::Left);
+        CHECK(cursor.row() == row.row);
+        CHECK(cursor.column() == row.column);
+        CHECK(game.board() == row.board);
+    }
+}
+
+TEST_CASE("a paid press costs as a click does")
+{
+    Game game;
+    form::BoardCursor cursor(game.form);
+    cursor.press(Key::Press, Game::Designed);
+    CHECK(game.caption("Label2") == "Máte 24 bodů.");
+    CHECK(game.view.announced.back() == "Červená vlaječka s písmenem V. Máte 24 bodů.");
+}
+
+TEST_CASE("the board is open to the keys exactly where a click reaches a tile")
+{
+    const struct {
+        const char *what;
+        form::Size client;
+        bool win;
+        bool open;
+        int openCells;
+    } rows[] {
+        {"a new game", Game::Designed, false, true, 25},
+        {"after a win", Game::Designed, true, false, 0},
+        {"after a win, enlarged: the strip of column 5", {900, 700}, true, true, 5},
+        {"a small window", {300, 200}, false, true, 6},
+        {"a window too small for any tile", {300, 39}, false, false, 0},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(row.what);
+        Game game;
+        if (row.win)
+            game.guess("Tropka");
+        form::BoardCursor cursor(game.form);
+        CHECK(cursor.isOpen(row.client) == row.open);
+        int open = 0;
+        for (int r = 0; r < cursor.rowCount(); ++r) {
+            for (int c = 0; c < cursor.columnCount(); ++c) {
+                const bool cellOpen = cursor.isCellOpen(r, c, row.client);
+                open += cellOpen;
+                // The same question the mouse asks.
+                const int tile = cursor.control(r, c);
+                CHECK(cellOpen == !game.form.reachableRegion(tile, row.client).isEmpty());
+            }
+        }
+        CHECK(open == row.openCells);
+        if (!row.open)
+            CHECK(cursor.press(Key::Right, row.client) == Outcome::Left);
+    }
+}
+
+TEST_CASE("after a win in an enlarged window the keys uncover column 5 as the mouse does")
+{
+    Game game;
+    game.guess("Tropka");
+    form::BoardCursor cursor(game.form);
+    const form::Size enlarged {900, 700};
+    cursor.press(Key::Press, enlarged); // cell 1, 1 lies under the panel
+    cursor.press(Key::End, enlarged);
+    cursor.press(Key::Press, enlarged);
+    CHECK(game.board() == "####./#####/#####/#####/#####");
+    CHECK(game.caption("Label2") == "Máte 24 bodů.");
+}
+
+TEST_CASE("the mark lies just inside the part of the cell that shows")
+{
+    Game game;
+    form::BoardCursor cursor(game.form);
+    CHECK(cursor.markRect(0, 0, Game::Designed) == form::Rect {4, 44, 107, 79});
+    CHECK(cursor.markRect(0, 4, Game::Designed) == form::Rect {452, 44, 137, 79});
+    CHECK(cursor.markRect(4, 4, {300, 200}).isEmpty());
+}
