@@ -32,9 +32,9 @@ public:
 
     QAccessible::State state() const override
     {
+        // Qt would count a control that lets the mouse through as not shown.
         QAccessible::State state = QAccessibleWidget::state();
-        if (control()->clickableRegion().isEmpty())
-            state.invisible = true;
+        state.invisible = control()->clickableRegion().isEmpty();
         return state;
     }
 
@@ -187,8 +187,12 @@ public:
     // What the mouse would hit there.
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        QWidget *hit = widget()->childAt(widget()->mapFromGlobal(QPoint(x, y)));
-        return hit && children().contains(hit) ? QAccessible::queryAccessibleInterface(hit) : nullptr;
+        const auto *window = static_cast<FormWindow *>(widget());
+        const QPoint at = window->mapFromGlobal(QPoint(x, y));
+        const int hit = window->form().controlAt({at.x(), at.y()}, clientSize(window));
+        return hit >= 0 && children().contains(window->widget(hit))
+            ? QAccessible::queryAccessibleInterface(window->widget(hit))
+            : nullptr;
     }
 
 private:

@@ -29,8 +29,9 @@ QAccessible::Role TControl::accessibleRole() const
 
 QRegion TControl::clickableRegion() const
 {
+    const form::Region reachable = m_form.reachableRegion(m_index, clientSize(parentWidget()));
     QRegion region;
-    for (const form::Rect &r : m_form.reachableRegion(m_index, clientSize(parentWidget())).rects())
+    for (const form::Rect &r : reachable.rects())
         region += QRect(r.left, r.top, r.width, r.height);
     return region.translated(-pos());
 }

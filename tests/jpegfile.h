@@ -26,7 +26,12 @@ public:
     }
     HeldPicture(const HeldPicture &) = delete;
 
-    QSize size() const { return {m_holder.size().width, m_holder.size().height}; }
+    // Invalid where the header could not be read.
+    QSize size() const
+    {
+        const form::Size size = m_holder.size();
+        return size.width > 0 ? QSize(size.width, size.height) : QSize();
+    }
     int decodeCount() const { return m_holder.decodeCount(); }
     QString errorString() const { return QString::fromStdString(m_holder.errorString()); }
     // The holder's bitmap, its pixels shared, at its offset in the picture.

@@ -311,11 +311,16 @@ void KeyboardTest::winWhileOnTheBoardClosesIt()
     QCOMPARE(focus(game), QStringLiteral("Edit1"));
     pressKeys(game, "F6");
     QCOMPARE(focus(game), QStringLiteral("Edit1"));
-    // Also where the mouse still reaches the last column beside the panel.
+    // Where the mouse still reaches the last column beside the panel, so do
+    // the keys, and only there.
     game.form->resize(700, 600);
     QTRY_COMPARE(game.form->size(), QSize(700, 600));
-    pressKeys(game, "F6");
-    QCOMPARE(focus(game), QStringLiteral("Edit1"));
+    pressKeys(game, "F6 Space");
+    QCOMPARE(focus(game), QStringLiteral("1,2"));
+    QCOMPARE(game.board(), QString(GameWindow::FullBoard));
+    pressKeys(game, "End Space");
+    QCOMPARE(focus(game), QStringLiteral("1,5"));
+    QCOMPARE(game.board(), QStringLiteral("####./#####/#####/#####/#####"));
 }
 
 void KeyboardTest::mouseReachesTheTileUnderTheMark()
