@@ -48,8 +48,8 @@ QtMessageHandler previousMessageHandler = nullptr;
 // and then waits for that thread for ever or crashes painting the window.
 bool isFatal(QtMsgType type, const QString &message)
 {
-    return type == QtFatalMsg || message.startsWith(QLatin1String("QThread::start: Thread creation error"))
-        || message.startsWith(QLatin1String("QPainter::begin: Paint device returned engine == 0"));
+    return type == QtFatalMsg || message.startsWith(QLatin1String(ThreadCreationError))
+        || message.startsWith(QLatin1String(NoPaintEngine));
 }
 
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -12,6 +12,12 @@ bool addressSpaceIsLimited();
 // code 1, never with a crash signal or a hang; so do Qt's fatal messages.
 void prepareForLowMemory();
 
+// How Qt's two warnings begin, in its own English, that prepareForLowMemory()
+// treats as fatal: a thread Qt could not start and a paint device without the
+// memory for its pixels.
+inline constexpr char ThreadCreationError[] = "QThread::start: Thread creation error";
+inline constexpr char NoPaintEngine[] = "QPainter::begin: Paint device returned engine == 0";
+
 // Ends the program at once with "tajnovka: out of memory" on stderr and exit
 // code 1: for an allocation that failed where nothing can go on after it.
 [[noreturn]] void exitOutOfMemory();
