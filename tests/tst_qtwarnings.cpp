@@ -4,7 +4,7 @@
 // them otherwise, the game would no longer know them and would hang or crash
 // where it should end with its message.
 
-#include "app/lowmemory.h"
+#include "qt/lowmemory.h"
 
 #include <QFile>
 #include <QImage>
