@@ -6,8 +6,8 @@
 // update request paints it.
 
 #include "form/tform1.h"
-#include "qt/formwindow.h"
 #include "game/penaltycount.h"
+#include "qt/formwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -68,8 +68,8 @@ public:
     }
     bool intersects(const Rect &rect) const
     {
-        return std::any_of(
-            m_rects.begin(), m_rects.end(), [&rect](const Rect &r) { return !r.intersected(rect).isEmpty(); });
+        return std::any_of(m_rects.begin(), m_rects.end(),
+            [&rect](const Rect &r) { return !r.intersected(rect).isEmpty(); });
     }
 
     // Cuts the rectangle away: each piece keeps up to four bands around it.

@@ -91,7 +91,8 @@ template<class Work> int runSession(const unsigned char *data, std::size_t size,
 // bitmap's offset is where it lies in the picture. The rows below are still
 // read, though not turned into pixels, so that damage anywhere in the data
 // fails as it does when the whole picture is decoded.
-void decode(jpeg_decompress_struct &info, const form::Rect &part, TJPEGImage::PixelOrder order, Bitmap &bitmap)
+void decode(
+    jpeg_decompress_struct &info, const form::Rect &part, TJPEGImage::PixelOrder order, Bitmap &bitmap)
 {
     info.scale_num = 1;
     info.scale_denom = 1;
@@ -102,7 +103,8 @@ void decode(jpeg_decompress_struct &info, const form::Rect &part, TJPEGImage::Pi
     info.buffered_image = FALSE;
     jpeg_start_decompress(&info);
 
-    const form::Rect picture {0, 0, static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
+    const form::Rect picture {
+        0, 0, static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
     // A picture none of which can show is decoded whole: it costs little, and
     // its rows give the bitmap a size.
     form::Rect wanted = part.intersected(picture);
@@ -165,8 +167,8 @@ const Bitmap &TJPEGImage::bitmap(const form::Rect &part)
 {
     if (m_decodeCount == 0 && !m_errorCode) {
         ++m_decodeCount;
-        if (const int code
-            = runSession(m_data, m_dataSize, [&](jpeg_decompress_struct &info) { decode(info, part, m_order, m_bitmap); })) {
+        if (const int code = runSession(m_data, m_dataSize,
+                [&](jpeg_decompress_struct &info) { decode(info, part, m_order, m_bitmap); })) {
             m_errorCode = code;
             m_bitmap = Bitmap();
         }

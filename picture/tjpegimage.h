@@ -49,8 +49,8 @@ public:
 
     // Reads the header only. The bytes are not copied: they must outlive the
     // holder, as a program's own resources do.
-    explicit TJPEGImage(const unsigned char *data = nullptr, std::size_t size = 0,
-        PixelOrder order = PixelOrder::Rgb);
+    explicit TJPEGImage(
+        const unsigned char *data = nullptr, std::size_t size = 0, PixelOrder order = PixelOrder::Rgb);
 
     // The size from the header; empty when the header could not be read.
     form::Size size() const { return m_size; }

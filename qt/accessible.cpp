@@ -220,10 +220,11 @@ public:
     }
 
     // Screen readers keep the role they first read, so a cell whose control
-    // has gone is read afresh as a new object.
-    bool isStale() const { return m_covered == control()->isHidden(); }
+    // has gone is read afresh as a new object; the old one stays, defunct,
+    // for whoever still holds it.
+    void retire() { m_retired = true; }
 
-    bool isValid() const override { return !m_cursor.isNull(); }
+    bool isValid() const override { return !m_cursor.isNull() && !m_retired; }
     QWindow *window() const override { return m_cursor->window()->windowHandle(); }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_cursor); }
     QString text(QAccessible::Text t) const override
@@ -273,6 +274,7 @@ private:
     int m_row;
     int m_column;
     bool m_covered;
+    bool m_retired = false;
 };
 
 // The cursor, whose children are the grid's cells row by row. It is no child
@@ -287,9 +289,31 @@ public:
 
     ~GridAccessible() override
     {
-        for (QAccessible::Id id : m_cells) {
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
+        for (const std::vector<QAccessible::Id> *ids : {&m_cells, &m_retired}) {
+            for (QAccessible::Id id : *ids) {
+                if (id)
+                    QAccessible::deleteAccessibleInterface(id);
+            }
+        }
+    }
+
+    // A cell whose control has just gone: a screen reader is told that its
+    // object went, and hears the new one if the old had the focus. Nothing is
+    // deleted before the grid is, so whoever holds the old object can still
+    // ask it, and learns that it is defunct.
+    void replaceCell(int index)
+    {
+        if (std::size_t(index) >= m_cells.size() || !m_cells[std::size_t(index)])
+            return;
+        QAccessible::Id &id = m_cells[std::size_t(index)];
+        auto *old = static_cast<CellAccessible *>(QAccessible::accessibleInterface(id));
+        QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        old->retire();
+        m_retired.push_back(std::exchange(id, 0));
+        if (cursor()->hasFocus() && index == cursor()->row() * cursor()->columnCount() + cursor()->column()) {
+            QAccessibleEvent focus(child(index), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
         }
     }
 
@@ -301,10 +325,6 @@ public:
             return nullptr;
         m_cells.resize(std::size_t(childCount()));
         QAccessible::Id &id = m_cells[std::size_t(index)];
-        if (id && static_cast<CellAccessible *>(QAccessible::accessibleInterface(id))->isStale()) {
-            QAccessible::deleteAccessibleInterface(id);
-            id = 0;
-        }
         if (!id) {
             id = QAccessible::registerAccessibleInterface(new CellAccessible(
                 cursor(), index / cursor()->columnCount(), index % cursor()->columnCount()));
@@ -331,6 +351,7 @@ private:
     GridCursor *cursor() const { return static_cast<GridCursor *>(widget()); }
 
     mutable std::vector<QAccessible::Id> m_cells;
+    std::vector<QAccessible::Id> m_retired;
 };
 
 QAccessibleInterface *accessibleFactory(const QString &key, QObject *object)
@@ -349,6 +370,12 @@ QAccessibleInterface *accessibleFactory(const QString &key, QObject *object)
 }
 
 } // namespace
+
+void replaceGridCell(GridCursor *cursor, int index)
+{
+    if (QAccessible::isActive())
+        static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(cursor))->replaceCell(index);
+}
 
 void installAccessibleFactory()
 {

@@ -12,6 +12,11 @@ namespace ui {
 // controls. Safe to call any number of times.
 void installAccessibleFactory();
 
+class GridCursor;
+// The grid's cell of this index (row by row) has lost its control: screen
+// readers get a new object for it.
+void replaceGridCell(GridCursor *cursor, int index);
+
 // An accessible object of its own, with no widget and no children: a part of
 // a control, or something only heard.
 class LeafAccessible : public QAccessibleInterface {

@@ -92,7 +92,8 @@ QWidget *createEdit(form::TForm &form, int index, QWidget *window)
 QWidget *createButton(form::TForm &form, int index, QWidget *window)
 {
     const ControlRow &row = form.row(index);
-    auto *button = new QPushButton(QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size())), window);
+    auto *button
+        = new QPushButton(QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size())), window);
     // Space and Enter press the focused button; Enter in the edit does not.
     button->setAutoDefault(true);
     button->setFont(font(fontOf(row)));
@@ -171,6 +172,10 @@ void FormWindow::controlChanged(int control, Change change, const form::Rect &be
         shown->setGeometry(qRect(m_form.geometry(control)));
     if (change == Change::Visibility) {
         shown->setVisible(m_form.isVisible(control));
+        if (m_gridCursor) {
+            if (const int cell = m_gridCursor->cursor().cellOf(control); cell >= 0)
+                replaceGridCell(m_gridCursor, cell);
+        }
         // What lies beneath reads, from now on, what the control's place shows.
         const std::string_view part = m_form.accessibleDescription(control);
         if (!m_form.isVisible(control) && !part.empty()) {
@@ -208,7 +213,8 @@ void FormWindow::loadIcon() { setWindowIcon(QIcon(resourcePath(m_form.layout().f
 void FormWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        m_form.leftButtonDown({event->position().toPoint().x(), event->position().toPoint().y()}, clientSize(this));
+        m_form.leftButtonDown(
+            {event->position().toPoint().x(), event->position().toPoint().y()}, clientSize(this));
     event->accept();
 }
 

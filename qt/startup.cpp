@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/startup.h"
 
-#include "qt/lowmemory.h"
 #include "form/tform1.h"
-#include "qt/formwindow.h"
-#include "qt/windowgone.h"
 #include "game/penaltycount.h"
+#include "qt/formwindow.h"
+#include "qt/lowmemory.h"
+#include "qt/windowgone.h"
 
 #include <QApplication>
 #include <QEvent>

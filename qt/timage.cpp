@@ -20,7 +20,8 @@ TImage::TImage(form::TForm &form, int index, QWidget *window)
 void TImage::setPicture(QByteArray data)
 {
     m_data = std::move(data);
-    m_picture = TJPEGImage(reinterpret_cast<const unsigned char *>(m_data.constData()), std::size_t(m_data.size()));
+    m_picture
+        = TJPEGImage(reinterpret_cast<const unsigned char *>(m_data.constData()), std::size_t(m_data.size()));
     m_bitmap = QImage();
     m_failureReported = false;
     update();
@@ -47,8 +48,8 @@ const QImage &TImage::bitmap(const QRect &showable)
             = m_picture.bitmap({showable.x(), showable.y(), showable.width(), showable.height()});
         if (!pixels.isNull()) {
             // Read-only, so Qt never detaches from the holder's pixels.
-            m_bitmap = QImage(pixels.pixels.data(), pixels.width, pixels.height, pixels.stride,
-                QImage::Format_RGB888);
+            m_bitmap = QImage(
+                pixels.pixels.data(), pixels.width, pixels.height, pixels.stride, QImage::Format_RGB888);
             m_bitmap.setOffset(QPoint(pixels.left, 0));
         }
     }

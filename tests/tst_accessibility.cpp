@@ -79,6 +79,8 @@ private Q_SLOTS:
     void noAnswerIsReadableBeforeTheWin();
     void announcements_data();
     void announcements();
+    void heldCellOutlivesItsTile_data();
+    void heldCellOutlivesItsTile();
 };
 
 void AccessibilityTest::controls_data()
@@ -360,6 +362,77 @@ void AccessibilityTest::announcements()
     QAccessible::installUpdateHandler(nullptr);
     platform->setActive(false);
     QCOMPARE(announced, said);
+}
+
+// Events that name a cell of the board, as "event name" lines.
+QStringList cellEvents;
+
+void recordCellEvents(QAccessibleEvent *event)
+{
+    const QString name = event->accessibleInterface()->text(QAccessible::Name);
+    if (name.startsWith(QStringLiteral("Políčko")) && !event->accessibleInterface()->object()) {
+        if (event->type() == QAccessible::Focus)
+            cellEvents << QStringLiteral("focus ") + name + u' '
+                    + QString::number(int(event->accessibleInterface()->role()), 16);
+        if (event->type() == QAccessible::ObjectDestroyed)
+            cellEvents << QStringLiteral("gone ") + name;
+    }
+}
+
+void AccessibilityTest::heldCellOutlivesItsTile_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("uncovered with Space") << true;
+    QTest::newRow("uncovered with the cell's press action") << false;
+}
+
+// A screen reader holds the focused cell while its tile is uncovered, then
+// asks the held cell everything it may ask: nothing it holds is freed, and
+// what it holds says it is defunct, while a new cell has the focus.
+void AccessibilityTest::heldCellOutlivesItsTile()
+{
+    QFETCH(bool, byKey);
+    GameWindow game;
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    platform->setActive(true);
+    cellEvents.clear();
+    QAccessible::installUpdateHandler(recordCellEvents);
+    QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
+    QTest::keyClick(game.window(), Qt::Key_F6);
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QAccessibleInterface *held = grid->focusChild();
+    QVERIFY(held && held->isValid());
+    QCOMPARE(held->role(), QAccessible::Button);
+
+    if (byKey)
+        QTest::keyClick(game.window(), Qt::Key_Space);
+    else
+        held->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(game.board(), QStringLiteral(".####/#####/#####/#####/#####"));
+
+    QVERIFY(!held->isValid());
+    QCOMPARE(grid->indexOfChild(held), -1);
+    QCOMPARE(held->text(QAccessible::Name), QStringLiteral("Políčko 1, 1"));
+    QCOMPARE(held->parent(), grid);
+    QCOMPARE(held->role(), QAccessible::Button);
+    QVERIFY(held->state().focusable);
+    const QStringList actions = held->actionInterface()->actionNames();
+    QVERIFY(actions.isEmpty());
+    held->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(game.penaltyCount.value(), 1);
+
+    QAccessibleInterface *now = grid->focusChild();
+    QVERIFY(now && now != held && now->isValid());
+    QCOMPARE(grid->indexOfChild(now), 0);
+    QCOMPARE(now->role(), QAccessible::Graphic);
+    QCOMPARE(now->text(QAccessible::Description), QStringLiteral("Červená vlaječka s písmenem V"));
+    QVERIFY(now->state().focused);
+    QAccessible::installUpdateHandler(nullptr);
+    platform->setActive(false);
+    const QString button = QString::number(int(QAccessible::Button), 16);
+    const QString graphic = QString::number(int(QAccessible::Graphic), 16);
+    QCOMPARE(cellEvents,
+        QStringList({"focus Políčko 1, 1 " + button, "gone Políčko 1, 1", "focus Políčko 1, 1 " + graphic}));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,8 +4,8 @@
 // player sees them, Space and Enter as a click on the tile, the mark on the
 // focused cell and nowhere else, and what a screen reader is told on the way.
 
-#include "steps.h"
 #include "qt/gridcursor.h"
+#include "steps.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -223,14 +223,17 @@ void KeyboardTest::screenReaderHearsTheCells_data()
         << "F6 Right Down Left Left"
         << QStringList {"focus  (table)", "focus Políčko 1, 1 (button)", "focus Políčko 1, 2 (button)",
                "focus Políčko 2, 2 (button)", "focus Políčko 2, 1 (button)"};
+    // The cell is a new object once its tile has gone, and takes the focus.
     QTest::newRow("Space: the part and the points; back: what it shows")
         << "F6 Space Right Left"
         << QStringList {"focus  (table)", "focus Políčko 1, 1 (button)",
+               "focus Políčko 1, 1 (graphic): Červená vlaječka s písmenem V",
                "said Červená vlaječka s písmenem V. Máte 24 bodů.", "focus Políčko 1, 2 (button)",
                "focus Políčko 1, 1 (graphic): Červená vlaječka s písmenem V"};
     QTest::newRow("Space on an uncovered cell says nothing")
         << "F6 Space Space"
         << QStringList {"focus  (table)", "focus Políčko 1, 1 (button)",
+               "focus Políčko 1, 1 (graphic): Červená vlaječka s písmenem V",
                "said Červená vlaječka s písmenem V. Máte 24 bodů."};
     QTest::newRow("F6 again: the question") << "F6 F6"
                                             << QStringList {"focus  (table)", "focus Políčko 1, 1 (button)",

@@ -3,8 +3,8 @@
 // The window as built: every control where the layout puts it, the window's own
 // settings, stacking, focus, and what stays put when captions or the window change.
 
-#include "form/form1layout.h"
 #include "designed.h"
+#include "form/form1layout.h"
 #include "gamewindow.h"
 #include "qt/look.h"
 

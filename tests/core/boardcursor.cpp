@@ -20,12 +20,13 @@ TEST_CASE("keys move the cursor as the player sees the cells and press what they
         {"nothing pressed", {}, 0, 0, Game::FullBoard},
         {"left and up stop at the edges", {Key::Left, Key::Up}, 0, 0, Game::FullBoard},
         {"right, down, press", {Key::Right, Key::Down, Key::Press}, 1, 1, "#####/#.###/#####/#####/#####"},
-        {"end stops at the last column", {Key::End, Key::Right, Key::Press}, 0, 4, "####./#####/#####/#####/#####"},
+        {"end stops at the last column", {Key::End, Key::Right, Key::Press}, 0, 4,
+            "####./#####/#####/#####/#####"},
         {"home after end", {Key::End, Key::Home}, 0, 0, Game::FullBoard},
         {"pressing an uncovered cell does nothing more", {Key::Press, Key::Press}, 0, 0,
             ".####/#####/#####/#####/#####"},
-        {"to the far corner", {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::End, Key::Press}, 4, 4,
-            "#####/#####/#####/#####/####."},
+        {"to the far corner", {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::End, Key::Press},
+            4, 4, "#####/#####/#####/#####/####."},
     };
     for (const auto &row : rows) {
         CAPTURE(row.what);

@@ -113,8 +113,7 @@ TEST_CASE("the win shows the panel and a message sized to its caption")
     const int label28 = game.control("Label28");
     CHECK(game.form.isVisible(label28));
     CHECK(game.form.caption(label28) == "Výborně. Je to Tropka! Máte 24 bodů!");
-    CHECK(game.form.geometry(label28)
-        == form::Rect {0, 240, 8 * int(game.form.caption(label28).size()), 20});
+    CHECK(game.form.geometry(label28) == form::Rect {0, 240, 8 * int(game.form.caption(label28).size()), 20});
     // A self-sizing label keeps its left edge as its caption grows.
     game.guess("");
     CHECK(game.form.geometry(game.control("Label2")).left == 416);
@@ -157,7 +156,8 @@ TEST_CASE("what a screen reader reads, in its order")
         return read;
     };
     const std::string start = names();
-    CHECK(start.rfind("Co je na obrázku?|Co je na obrázku?|Ou Gey|Body: 25|Obrázek|Políčko 1, 1|Políčko 1, 2|", 0)
+    CHECK(start.rfind(
+              "Co je na obrázku?|Co je na obrázku?|Ou Gey|Body: 25|Obrázek|Políčko 1, 1|Políčko 1, 2|", 0)
         == 0);
     const int edit = game.control("Edit1");
     CHECK(game.form.accessibleDescription(edit) == "F6: políčka obrázku");

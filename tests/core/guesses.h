@@ -46,7 +46,10 @@ inline const std::vector<Guess> &guesses()
             {"letter outside Central European", "Tropk\u00E0", false},
             {"emoji", "Tropka\U0001F600", false},
             // Not UTF-8 at all: the bytes of "Žbonek" in code page 1250.
-            {"Žbonek in code page 1250", "\x8E" "bonek", false},
+            {"Žbonek in code page 1250",
+                "\x8E"
+                "bonek",
+                false},
         };
     }();
     return table;
