@@ -16,17 +16,6 @@ BoardCursor::BoardCursor(TForm &form)
     }
 }
 
-int BoardCursor::cellOf(int control) const
-{
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            if (this->control(r, c) == control)
-                return r * columnCount() + c;
-        }
-    }
-    return -1;
-}
-
 bool BoardCursor::isCellOpen(int row, int column, Size client) const
 {
     return !m_form.reachableRegion(control(row, column), client).isEmpty();

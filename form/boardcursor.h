@@ -25,7 +25,6 @@ public:
     int row() const { return m_row; }
     int column() const { return m_column; }
     int control(int row, int column) const { return m_cells[std::size_t(row)][std::size_t(column)]; }
-    int cellOf(int control) const; // row * columnCount() + column, or -1
 
     bool isCellOpen(int row, int column, Size client) const;
     bool isOpen(Size client) const;

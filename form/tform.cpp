@@ -128,6 +128,19 @@ std::string_view TForm::accessibleDescription(int control) const
     return reading ? reading->description : std::string_view();
 }
 
+int TForm::cellOf(int control) const
+{
+    int cell = 0;
+    for (const auto &row : m_layout.grid) {
+        for (const char *name : row) {
+            if (this->row(control).name == std::string_view(name))
+                return cell;
+            ++cell;
+        }
+    }
+    return -1;
+}
+
 int TForm::labelOf(int control) const
 {
     const AccessibleRow *reading = readingRow(m_layout, row(control).name);
@@ -143,6 +156,18 @@ std::vector<int> TForm::readableControls() const
             readable.push_back(control);
     }
     return readable;
+}
+
+std::vector<int> TForm::uncoveredParts(int image) const
+{
+    std::vector<int> parts;
+    for (const AccessibleRow &reading : m_layout.reading) {
+        const int control = indexOf(reading.control);
+        if (control > image && !isVisible(control) && !hiddenDescription(control).empty()
+            && !geometry(control).intersected(geometry(image)).isEmpty())
+            parts.push_back(control);
+    }
+    return parts;
 }
 
 void TForm::setVisible(int control, bool visible)

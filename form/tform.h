@@ -83,11 +83,16 @@ public:
     Role role(int control) const;
     std::string accessibleName(int control) const;
     std::string_view accessibleDescription(int control) const;
+    // Where a control lies on the grid, counted row by row, or -1 off it.
+    int cellOf(int control) const;
     // The label that names a control, or -1.
     int labelOf(int control) const;
     // The controls a screen reader reads, in its order. A hidden control that
     // takes clicks has nothing left to read or press, so it is left out.
     std::vector<int> readableControls() const;
+    // The hidden controls above an image whose places now read as parts of
+    // it, in reading order: each keeps its name and says what shows there.
+    std::vector<int> uncoveredParts(int image) const;
 
     // What the handlers change, and nothing else does but a test.
     void setVisible(int control, bool visible);

@@ -45,13 +45,7 @@ TForm1::TForm1(game::PenaltyCount &penaltyCount)
 std::string_view TForm1::hiddenDescription(int control) const
 {
     // The tiles are the board's cells.
-    for (const auto &cells : layout().grid) {
-        for (const char *tile : cells) {
-            if (row(control).name == std::string_view(tile))
-                return pictureUnderTile(tile);
-        }
-    }
-    return {};
+    return cellOf(control) >= 0 ? pictureUnderTile(row(control).name) : std::string_view();
 }
 
 void TForm1::uncoverTile(int tile)

@@ -9,10 +9,24 @@
 
 #include <QAccessibleWidget>
 #include <QStringList>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace ui {
 namespace {
+
+// A cell of the grid can take the keyboard's focus, and has it while the
+// cursor is on it.
+void setCellFocus(QAccessible::State &state, const FormWindow *window, int control)
+{
+    const int cell = window->form().cellOf(control);
+    if (cell < 0)
+        return;
+    state.focusable = true;
+    const GridCursor *cursor = window->gridCursor();
+    state.focused = cursor && cursor->hasFocus() && cursor->cell() == cell;
+}
 
 // Our painted controls with their role, text and, where a handler listens,
 // the press action. What a screen reader may read or press is what the mouse
@@ -35,6 +49,10 @@ public:
         // Qt would count a control that lets the mouse through as not shown.
         QAccessible::State state = QAccessibleWidget::state();
         state.invisible = control()->clickableRegion().isEmpty();
+        // A cell's control has the focus while it shows, the part in its
+        // place once it is gone.
+        if (!control()->isHidden())
+            setCellFocus(state, formWindow(), control()->index());
         return state;
     }
 
@@ -78,12 +96,13 @@ protected:
     FormWindow *formWindow() const { return static_cast<FormWindow *>(widget()->parentWidget()); }
 };
 
-// One described area of a picture, read where it lies.
+// A part of the picture that a control uncovered, in the control's place:
+// named as the control was, and saying what shows there.
 class AreaAccessible : public LeafAccessible {
 public:
-    AreaAccessible(TImage *image, int index)
+    AreaAccessible(TImage *image, int control)
         : m_image(image)
-        , m_index(index)
+        , m_control(control)
     {
     }
 
@@ -92,25 +111,37 @@ public:
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_image); }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? area().text : QString();
+        if (t == QAccessible::Name)
+            return QString::fromStdString(form().accessibleName(m_control));
+        if (t == QAccessible::Description)
+            return QString::fromStdString(std::string(form().accessibleDescription(m_control)));
+        return {};
     }
-    QRect rect() const override { return {m_image->mapToGlobal(area().rect.topLeft()), area().rect.size()}; }
+    QRect rect() const override { return {m_image->mapToGlobal(area().topLeft()), area().size()}; }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !m_image->clickableRegion().intersects(area().rect);
+        state.invisible = !m_image->clickableRegion().intersects(area());
+        setCellFocus(state, static_cast<const FormWindow *>(m_image->parentWidget()), m_control);
         return state;
     }
 
 private:
-    const TImage::DescribedArea &area() const { return m_image->describedAreas().at(m_index); }
+    const form::TForm &form() const { return m_image->form(); }
+    // In the picture's coordinates.
+    QRect area() const
+    {
+        const form::Rect r = form().geometry(m_control);
+        return QRect(r.left, r.top, r.width, r.height).translated(-m_image->pos()) & m_image->rect();
+    }
 
     QPointer<TImage> m_image;
-    int m_index;
+    int m_control;
 };
 
-// The picture, with the areas described so far as its children.
+// The picture, with the parts that the player has uncovered as its children,
+// row by row.
 class ImageAccessible : public ControlAccessible {
 public:
     explicit ImageAccessible(TImage *image)
@@ -120,26 +151,23 @@ public:
 
     ~ImageAccessible() override
     {
-        for (QAccessible::Id id : m_areas)
+        for (const auto &[control, id] : m_areas)
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return int(image()->describedAreas().size()); }
+    int childCount() const override { return int(parts().size()); }
 
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        while (int(m_areas.size()) <= index)
-            m_areas.push_back(
-                QAccessible::registerAccessibleInterface(new AreaAccessible(image(), int(m_areas.size()))));
-        return QAccessible::accessibleInterface(m_areas[std::size_t(index)]);
+        const std::vector<int> parts = this->parts();
+        return index >= 0 && index < int(parts.size()) ? area(parts[std::size_t(index)]) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (std::size_t i = 0; i < m_areas.size(); ++i) {
-            if (QAccessible::accessibleInterface(m_areas[i]) == child)
+        const std::vector<int> parts = this->parts();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (area(parts[i]) == child)
                 return int(i);
         }
         return -1;
@@ -147,17 +175,27 @@ public:
 
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        for (int i = childCount() - 1; i >= 0; --i) {
-            if (child(i)->rect().contains(x, y))
-                return child(i);
+        for (const int control : parts()) {
+            if (area(control)->rect().contains(x, y))
+                return area(control);
         }
         return nullptr;
     }
 
+    // The part a control uncovered, made when first asked for and kept.
+    QAccessibleInterface *area(int control) const
+    {
+        auto &id = m_areas[control];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new AreaAccessible(image(), control));
+        return QAccessible::accessibleInterface(id);
+    }
+
 private:
     TImage *image() const { return static_cast<TImage *>(widget()); }
+    std::vector<int> parts() const { return image()->form().uncoveredParts(image()->index()); }
 
-    mutable std::vector<QAccessible::Id> m_areas;
+    mutable std::map<int, QAccessible::Id> m_areas;
 };
 
 // The window, whose children come in reading order rather than stacking
@@ -206,115 +244,14 @@ private:
     }
 };
 
-// One cell of a grid as the keyboard reaches it. While its control shows it
-// is that control, a button to press; once the control is hidden it is the
-// part of the picture left in its place, read from the control's description.
-class CellAccessible : public LeafAccessible, public QAccessibleActionInterface {
-public:
-    CellAccessible(GridCursor *cursor, int row, int column)
-        : m_cursor(cursor)
-        , m_row(row)
-        , m_column(column)
-        , m_covered(!control()->isHidden())
-    {
-    }
-
-    // Screen readers keep the role they first read, so a cell whose control
-    // has gone is read afresh as a new object; the old one stays, defunct,
-    // for whoever still holds it.
-    void retire() { m_retired = true; }
-
-    bool isValid() const override { return !m_cursor.isNull() && !m_retired; }
-    QWindow *window() const override { return m_cursor->window()->windowHandle(); }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_cursor); }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return QAccessible::queryAccessibleInterface(control())->text(QAccessible::Name);
-        if (t == QAccessible::Description && control()->isHidden())
-            return QString::fromStdString(
-                std::string(control()->form().accessibleDescription(control()->index())));
-        return {};
-    }
-    QRect rect() const override
-    {
-        const QRect mark = m_cursor->markRect(m_row, m_column);
-        return {m_cursor->parentWidget()->mapToGlobal(mark.topLeft()), mark.size()};
-    }
-    QAccessible::Role role() const override { return m_covered ? QAccessible::Button : QAccessible::Graphic; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.focusable = true;
-        state.focused = m_cursor->hasFocus() && m_cursor->row() == m_row && m_cursor->column() == m_column;
-        state.invisible = !m_cursor->isOpen();
-        return state;
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                    : nullptr;
-    }
-
-    QStringList actionNames() const override
-    {
-        return m_cursor->isCellOpen(m_row, m_column) ? QStringList {pressAction()} : QStringList {};
-    }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction() && actionNames().contains(actionName))
-            control()->click();
-    }
-
-private:
-    TControl *control() const { return m_cursor->control(m_row, m_column); }
-
-    QPointer<GridCursor> m_cursor;
-    int m_row;
-    int m_column;
-    bool m_covered;
-    bool m_retired = false;
-};
-
-// The cursor, whose children are the grid's cells row by row. It is no child
-// of the window: the controls are read there, and the cells are where the
-// keyboard's focus goes.
+// The cursor, whose children are the grid's cells row by row: the objects the
+// window's tree holds for them, the controls or the parts of the picture in
+// their places. It is no child of the window itself: the cells are read there.
 class GridAccessible : public QAccessibleWidget {
 public:
     explicit GridAccessible(GridCursor *cursor)
         : QAccessibleWidget(cursor, QAccessible::Table)
     {
-    }
-
-    ~GridAccessible() override
-    {
-        for (const std::vector<QAccessible::Id> *ids : {&m_cells, &m_retired}) {
-            for (QAccessible::Id id : *ids) {
-                if (id)
-                    QAccessible::deleteAccessibleInterface(id);
-            }
-        }
-    }
-
-    // A cell whose control has just gone: a screen reader is told that its
-    // object went, and hears the new one if the old had the focus. Nothing is
-    // deleted before the grid is, so whoever holds the old object can still
-    // ask it, and learns that it is defunct.
-    void replaceCell(int index)
-    {
-        if (std::size_t(index) >= m_cells.size() || !m_cells[std::size_t(index)])
-            return;
-        QAccessible::Id &id = m_cells[std::size_t(index)];
-        auto *old = static_cast<CellAccessible *>(QAccessible::accessibleInterface(id));
-        QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-        old->retire();
-        m_retired.push_back(std::exchange(id, 0));
-        if (cursor()->hasFocus() && index == cursor()->row() * cursor()->columnCount() + cursor()->column()) {
-            QAccessibleEvent focus(child(index), QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
     }
 
     int childCount() const override { return cursor()->rowCount() * cursor()->columnCount(); }
@@ -323,13 +260,9 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        m_cells.resize(std::size_t(childCount()));
-        QAccessible::Id &id = m_cells[std::size_t(index)];
-        if (!id) {
-            id = QAccessible::registerAccessibleInterface(new CellAccessible(
-                cursor(), index / cursor()->columnCount(), index % cursor()->columnCount()));
-        }
-        return QAccessible::accessibleInterface(id);
+        const int columns = cursor()->columnCount();
+        return cellInterface(static_cast<FormWindow *>(cursor()->parentWidget()),
+            cursor()->cursor().control(index / columns, index % columns));
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
@@ -343,15 +276,11 @@ public:
 
     QAccessibleInterface *focusChild() const override
     {
-        return cursor()->hasFocus() ? child(cursor()->row() * cursor()->columnCount() + cursor()->column())
-                                    : nullptr;
+        return cursor()->hasFocus() ? child(cursor()->cell()) : nullptr;
     }
 
 private:
     GridCursor *cursor() const { return static_cast<GridCursor *>(widget()); }
-
-    mutable std::vector<QAccessible::Id> m_cells;
-    std::vector<QAccessible::Id> m_retired;
 };
 
 QAccessibleInterface *accessibleFactory(const QString &key, QObject *object)
@@ -371,10 +300,33 @@ QAccessibleInterface *accessibleFactory(const QString &key, QObject *object)
 
 } // namespace
 
-void replaceGridCell(GridCursor *cursor, int index)
+QAccessibleInterface *cellInterface(FormWindow *window, int control)
 {
-    if (QAccessible::isActive())
-        static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(cursor))->replaceCell(index);
+    const form::TForm &form = window->form();
+    if (form.isVisible(control))
+        return QAccessible::queryAccessibleInterface(window->widget(control));
+    for (int image = 0; image < control; ++image) {
+        const std::vector<int> parts = form.uncoveredParts(image);
+        if (std::find(parts.begin(), parts.end(), control) != parts.end())
+            return static_cast<ImageAccessible *>(
+                QAccessible::queryAccessibleInterface(window->widget(image)))
+                ->area(control);
+    }
+    return QAccessible::queryAccessibleInterface(window->widget(control));
+}
+
+void cellUncovered(FormWindow *window, int control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *part = cellInterface(window, control);
+    QAccessibleEvent created(part, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+    const GridCursor *cursor = window->gridCursor();
+    if (cursor && cursor->hasFocus() && cursor->cell() == window->form().cellOf(control)) {
+        QAccessibleEvent focus(part, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void installAccessibleFactory()

@@ -12,10 +12,13 @@ namespace ui {
 // controls. Safe to call any number of times.
 void installAccessibleFactory();
 
-class GridCursor;
-// The grid's cell of this index (row by row) has lost its control: screen
-// readers get a new object for it.
-void replaceGridCell(GridCursor *cursor, int index);
+class FormWindow;
+// The object a screen reader reads for a cell of the grid: the control while
+// it shows, then the part of the picture in its place.
+QAccessibleInterface *cellInterface(FormWindow *window, int control);
+// A control has gone and left a part of the picture to read: screen readers
+// learn of the part, and move to it if the keyboard was on the control.
+void cellUncovered(FormWindow *window, int control);
 
 // An accessible object of its own, with no widget and no children: a part of
 // a control, or something only heard.

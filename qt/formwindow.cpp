@@ -172,21 +172,8 @@ void FormWindow::controlChanged(int control, Change change, const form::Rect &be
         shown->setGeometry(qRect(m_form.geometry(control)));
     if (change == Change::Visibility) {
         shown->setVisible(m_form.isVisible(control));
-        if (m_gridCursor) {
-            if (const int cell = m_gridCursor->cursor().cellOf(control); cell >= 0)
-                replaceGridCell(m_gridCursor, cell);
-        }
-        // What lies beneath reads, from now on, what the control's place shows.
-        const std::string_view part = m_form.accessibleDescription(control);
-        if (!m_form.isVisible(control) && !part.empty()) {
-            for (int below = control - 1; below >= 0; --below) {
-                auto *image = qobject_cast<TImage *>(widget(below));
-                if (image && !m_form.geometry(below).intersected(before).isEmpty()) {
-                    image->describe(shown->geometry().translated(-image->pos()), qString(part));
-                    break;
-                }
-            }
-        }
+        if (!m_form.isVisible(control) && !m_form.accessibleDescription(control).empty())
+            cellUncovered(this, control);
         return;
     }
     shown->update();

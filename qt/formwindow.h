@@ -27,6 +27,8 @@ public:
 
     form::TForm &form() const { return m_form; }
     QWidget *widget(int control) const { return m_widgets[std::size_t(control)]; }
+    // The keyboard's cursor on the grid, once the player has asked for it.
+    GridCursor *gridCursor() const { return m_gridCursor; }
 
     // Sets the icon the layout names. The icon is the window manager's, not
     // part of any frame, so whoever shows the window may leave it till later.

@@ -93,7 +93,7 @@ void GridCursor::reportFocus()
     if (!QAccessible::isActive())
         return;
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this);
-    QAccessibleEvent event(grid->child(row() * columnCount() + column()), QAccessible::Focus);
+    QAccessibleEvent event(grid->child(cell()), QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

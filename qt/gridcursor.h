@@ -29,6 +29,7 @@ public:
     int columnCount() const { return m_cursor.columnCount(); }
     int row() const { return m_cursor.row(); }
     int column() const { return m_cursor.column(); }
+    int cell() const { return row() * columnCount() + column(); }
     TControl *control(int row, int column) const;
     // Where the mark of a cell lies, in the window's coordinates.
     QRect markRect(int row, int column) const;

@@ -27,20 +27,6 @@ void TImage::setPicture(QByteArray data)
     update();
 }
 
-void TImage::describe(const QRect &rect, const QString &text)
-{
-    m_describedAreas.append({rect, text});
-    // Screen readers add the new child to what they know of the picture; with
-    // none listening there is nobody to tell.
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(this);
-    if (QAccessibleInterface *area = image->child(int(m_describedAreas.size()) - 1)) {
-        QAccessibleEvent created(area, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&created);
-    }
-}
-
 const QImage &TImage::bitmap(const QRect &showable)
 {
     if (m_bitmap.isNull()) {

@@ -22,15 +22,6 @@ public:
     void setPicture(QByteArray data);
     const TJPEGImage &picture() const { return m_picture; }
 
-    // A part of the picture put into words for screen readers, in the
-    // control's coordinates.
-    struct DescribedArea {
-        QRect rect;
-        QString text;
-    };
-    void describe(const QRect &rect, const QString &text);
-    const QList<DescribedArea> &describedAreas() const { return m_describedAreas; }
-
 Q_SIGNALS:
     // The picture cannot be decoded; raised once, from within a paint.
     void failed(const QString &message);
@@ -46,7 +37,6 @@ private:
     TJPEGImage m_picture;
     QImage m_bitmap;
     bool m_failureReported = false;
-    QList<DescribedArea> m_describedAreas;
 };
 
 } // namespace ui

@@ -109,8 +109,9 @@ def play(window, points):
     ]:
         press(named(window, tile))
         wait_for(f"{tile} gone", lambda: named(window, tile) is None)
-        described = wait_for(f"description of {tile}", lambda: named(picture, part))
-        expect(f"{tile} uncovered", described.get_name(), part)
+        # The part of the picture in its place keeps its name and says what shows.
+        described = wait_for(f"description of {tile}", lambda: named(picture, tile))
+        expect(f"{tile} uncovered", described.get_description(), part)
         expect("points line", points().get_name(), line)
 
     # A wrong guess, then the answer, typed into the box and sent by the button.

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void announcements();
     void heldCellOutlivesItsTile_data();
     void heldCellOutlivesItsTile();
+    void focusedCellIsInTheTree();
 };
 
 void AccessibilityTest::controls_data()
@@ -283,7 +284,9 @@ void AccessibilityTest::uncoveredPartIsDescribed()
         ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(picture->childCount(), 1);
     QAccessibleInterface *part = picture->child(0);
-    QCOMPARE(part->text(QAccessible::Name), description);
+    // Named as the tile was, and saying what shows in its place.
+    QCOMPARE(part->text(QAccessible::Name), accessible(game, tile.constData())->text(QAccessible::Name));
+    QCOMPARE(part->text(QAccessible::Description), description);
     QCOMPARE(part->role(), QAccessible::Graphic);
     QCOMPARE(part->parent(), picture);
     QCOMPARE(picture->indexOfChild(part), 0);
@@ -314,7 +317,7 @@ void AccessibilityTest::noAnswerIsReadableBeforeTheWin()
     QCOMPARE(picture->childCount(), 25);
     QStringList parts;
     for (int i = 0; i < picture->childCount(); ++i)
-        parts << picture->child(i)->text(QAccessible::Name);
+        parts << picture->child(i)->text(QAccessible::Description);
     parts.removeDuplicates();
     QCOMPARE(parts.size(), 25);
     QVERIFY(!parts.contains(QString()));
@@ -364,19 +367,22 @@ void AccessibilityTest::announcements()
     QCOMPARE(announced, said);
 }
 
-// Events that name a cell of the board, as "event name" lines.
+// Events about a cell of the board, as "event name role" lines.
 QStringList cellEvents;
 
 void recordCellEvents(QAccessibleEvent *event)
 {
-    const QString name = event->accessibleInterface()->text(QAccessible::Name);
-    if (name.startsWith(QStringLiteral("Políčko")) && !event->accessibleInterface()->object()) {
-        if (event->type() == QAccessible::Focus)
-            cellEvents << QStringLiteral("focus ") + name + u' '
-                    + QString::number(int(event->accessibleInterface()->role()), 16);
-        if (event->type() == QAccessible::ObjectDestroyed)
-            cellEvents << QStringLiteral("gone ") + name;
-    }
+    QAccessibleInterface *iface = event->accessibleInterface();
+    const QString name = iface->text(QAccessible::Name);
+    const QString role = QString::number(int(iface->role()), 16);
+    if (!name.startsWith(QStringLiteral("Políčko")))
+        return;
+    if (event->type() == QAccessible::Focus)
+        cellEvents << QStringLiteral("focus ") + name + u' ' + role;
+    if (event->type() == QAccessible::ObjectHide)
+        cellEvents << QStringLiteral("hidden ") + name + u' ' + role;
+    if (event->type() == QAccessible::ObjectCreated)
+        cellEvents << QStringLiteral("created ") + name + u' ' + role;
 }
 
 void AccessibilityTest::heldCellOutlivesItsTile_data()
@@ -387,8 +393,9 @@ void AccessibilityTest::heldCellOutlivesItsTile_data()
 }
 
 // A screen reader holds the focused cell while its tile is uncovered, then
-// asks the held cell everything it may ask: nothing it holds is freed, and
-// what it holds says it is defunct, while a new cell has the focus.
+// asks the held cell everything it may ask: nothing it holds is freed, what
+// it holds has gone from sight, and the part of the picture in its place, a
+// new object, has the focus.
 void AccessibilityTest::heldCellOutlivesItsTile()
 {
     QFETCH(bool, byKey);
@@ -403,6 +410,7 @@ void AccessibilityTest::heldCellOutlivesItsTile()
     QAccessibleInterface *held = grid->focusChild();
     QVERIFY(held && held->isValid());
     QCOMPARE(held->role(), QAccessible::Button);
+    QVERIFY(held->state().focused);
 
     if (byKey)
         QTest::keyClick(game.window(), Qt::Key_Space);
@@ -410,20 +418,21 @@ void AccessibilityTest::heldCellOutlivesItsTile()
         held->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(game.board(), QStringLiteral(".####/#####/#####/#####/#####"));
 
-    QVERIFY(!held->isValid());
+    QAccessibleInterface *window = windowAccessible(game);
     QCOMPARE(grid->indexOfChild(held), -1);
+    QCOMPARE(window->indexOfChild(held), -1);
+    QCOMPARE(held->parent(), window);
     QCOMPARE(held->text(QAccessible::Name), QStringLiteral("Políčko 1, 1"));
-    QCOMPARE(held->parent(), grid);
-    QCOMPARE(held->role(), QAccessible::Button);
-    QVERIFY(held->state().focusable);
-    const QStringList actions = held->actionInterface()->actionNames();
-    QVERIFY(actions.isEmpty());
+    QVERIFY(held->state().invisible);
+    QVERIFY(!held->state().focused);
+    QVERIFY(held->actionInterface()->actionNames().isEmpty());
     held->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(game.penaltyCount.value(), 1);
 
     QAccessibleInterface *now = grid->focusChild();
     QVERIFY(now && now != held && now->isValid());
     QCOMPARE(grid->indexOfChild(now), 0);
+    QCOMPARE(now->parent(), accessible(game, "Image1"));
     QCOMPARE(now->role(), QAccessible::Graphic);
     QCOMPARE(now->text(QAccessible::Description), QStringLiteral("Červená vlaječka s písmenem V"));
     QVERIFY(now->state().focused);
@@ -432,7 +441,46 @@ void AccessibilityTest::heldCellOutlivesItsTile()
     const QString button = QString::number(int(QAccessible::Button), 16);
     const QString graphic = QString::number(int(QAccessible::Graphic), 16);
     QCOMPARE(cellEvents,
-        QStringList({"focus Políčko 1, 1 " + button, "gone Políčko 1, 1", "focus Políčko 1, 1 " + graphic}));
+        QStringList({"focus Políčko 1, 1 " + button, "hidden Políčko 1, 1 " + button,
+            "created Políčko 1, 1 " + graphic, "focus Políčko 1, 1 " + graphic}));
+}
+
+// Every object a screen reader reaches from the window, depth first.
+void collect(QAccessibleInterface *iface, QList<QAccessibleInterface *> &all)
+{
+    all << iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        collect(iface->child(i), all);
+}
+
+void AccessibilityTest::focusedCellIsInTheTree()
+{
+    GameWindow game;
+    QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
+    play(game, {"Label6"}); // cell 2, 2: the walk must find the part in its place too
+    const QStringList keys {"F6", "Right", "Down", "Left", "End", "Home", "Up"};
+    const QStringList cells {"1, 1", "1, 2", "2, 2", "2, 1", "2, 5", "2, 1", "1, 1"};
+    for (int step = 0; step < keys.size(); ++step) {
+        QTest::keyClick(game.window(), QKeySequence(keys[step])[0].key());
+        QList<QAccessibleInterface *> all;
+        collect(windowAccessible(game), all);
+        QStringList focused;
+        QStringList names;
+        for (QAccessibleInterface *iface : std::as_const(all)) {
+            if (iface->state().focused)
+                focused << iface->text(QAccessible::Name);
+            names << iface->text(QAccessible::Name);
+            if (QAccessibleInterface *parent = iface->parent(); parent && iface != all.first()) {
+                QCOMPARE(parent->child(parent->indexOfChild(iface)), iface);
+            }
+        }
+        QCOMPARE(focused, QStringList {QStringLiteral("Políčko ") + cells[step]});
+        // One object per cell, with no twin of the same name.
+        for (int row = 1; row <= 5; ++row) {
+            for (int column = 1; column <= 5; ++column)
+                QCOMPARE(names.count(QStringLiteral("Políčko %1, %2").arg(row).arg(column)), 1);
+        }
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
