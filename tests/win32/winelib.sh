@@ -25,6 +25,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../testlib.sh"
 require wine wine
 require xdotool xdotool
+require xmodmap x11-xserver-utils
 : "${MSAA:?set MSAA to the path of msaa.exe}"
 : "${WINEPREFIX:?set WINEPREFIX to a Wine prefix of this test alone}"
 export WINEPREFIX
@@ -38,6 +39,22 @@ GAME_TITLE=Tajnovka
 WAIT_SECONDS=${WAIT_SECONDS:-30}
 
 msaa() { wine "$MSAA" "$@"; }
+
+# xdotool types a letter that no key has by mapping it onto a spare key for a
+# moment and back. Wine reads that change late: letters came out dropped or
+# as another one, and capital Á, É, Í, Ú and Ý in lower case, even with 100 ms
+# between keys. So each Czech letter gets a key of its own before Wine first
+# reads the keyboard: a key of the numeric keypad (by its evdev keycode),
+# which no test presses. Wine ignored the letters on keys of media functions
+# (keycodes 223 to 237), and switching to the second group of the Latin
+# letters' keys lost the switch now and then.
+xmodmap_lines=()
+for key in 79:aacute 80:ccaron 81:dcaron 82:eacute 83:ecaron 84:iacute 85:ncaron 86:oacute 87:rcaron \
+    88:scaron 89:tcaron 90:uacute 91:uring 63:yacute 106:zcaron; do
+    letter=${key#*:}
+    xmodmap_lines+=(-e "keycode ${key%:*} = $letter ${letter^}")
+done
+xmodmap "${xmodmap_lines[@]}"
 
 # start_game EXE [ARGS...]: starts the game under wine in the background; its
 # pid is game_pid, its stdout and stderr go to game_log.
