@@ -66,13 +66,13 @@ start_game() {
 
 # client_origin: waits for the game's window, sets client_x, client_y,
 # client_w and client_h to its client area on the screen and gives it the X
-# input focus, which nobody else gives it without a window manager.
+# input focus. Without a window manager nobody else gives it: keys typed
+# before any click, with the pointer outside the window, were lost.
 client_origin() {
     local line
     line=$(msaa wait-window "$GAME_TITLE" "$WAIT_SECONDS") \
         || { echo "FAIL: no window titled $GAME_TITLE; the game said:"; cat "$game_log"; return 1; }
     read -r _ client_x client_y client_w client_h <<<"$line"
-    # Windows shows the window before X maps it; a click before the map is lost.
     timeout "$WAIT_SECONDS" xdotool search --sync --onlyvisible --name "^$GAME_TITLE\$" windowfocus --sync
 }
 
