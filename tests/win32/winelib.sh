@@ -124,13 +124,14 @@ watch_events() {
 # A game still running after WAIT_SECONDS is killed and fails the test.
 close_game() {
     local status=0
-    msaa close "$GAME_TITLE" >/dev/null || return 1
+    msaa close "$GAME_TITLE" >/dev/null || { echo "FAIL: the window was gone; the game said:"; cat "$game_log"; return 1; }
     for _ in $(seq $((WAIT_SECONDS * 10))); do
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$game_pid" 2>/dev/null; then
-        echo "FAIL: the game still runs $WAIT_SECONDS s after WM_CLOSE"
+        echo "FAIL: the game still runs $WAIT_SECONDS s after WM_CLOSE; it said:"
+        cat "$game_log"
         kill "$game_pid"
         return 1
     fi
