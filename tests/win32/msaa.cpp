@@ -37,7 +37,9 @@
 //   event=0xID(NAME) window=0xHWND object=OBJID child=CHILDID role=... location=...
 // with NAME as in winuser.h without EVENT_OBJECT_ or EVENT_SYSTEM_, in lower
 // case, and the fields from role on as above for AccessibleObjectFromEvent's
-// object, "-" each when it has none.
+// object, "-" each when it has none. They are read when the event is printed,
+// a little after it was raised: a focus event may already show the state that
+// the action which moved the focus went on to change.
 // A failure prints "msaa: WHY" on stderr and exits with 1; a usage error with 2.
 #include <windows.h>
 
