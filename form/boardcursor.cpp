@@ -13,12 +13,18 @@ BoardCursor::BoardCursor(TForm &form)
         std::vector<int> &row = m_cells.emplace_back();
         for (const char *name : names)
             row.push_back(form.indexOf(name));
+        m_top = std::max(m_top, *std::max_element(row.begin(), row.end()));
     }
 }
 
 bool BoardCursor::isCellOpen(int row, int column, Size client) const
 {
-    return !m_form.reachableRegion(control(row, column), client).isEmpty();
+    Region place(m_form.geometry(control(row, column)).intersected({0, 0, client.width, client.height}));
+    for (int above = m_top + 1; above < m_form.controlCount() && !place.isEmpty(); ++above) {
+        if (m_form.isVisible(above))
+            place.subtract(m_form.geometry(above));
+    }
+    return !place.isEmpty();
 }
 
 bool BoardCursor::isOpen(Size client) const

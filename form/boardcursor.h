@@ -8,9 +8,12 @@ namespace form {
 
 // The keyboard's place on the form's grid of controls, which take no focus
 // themselves. The arrows move it as the player sees the cells and stop at the
-// edges; Press clicks the cell's control as the mouse would. One rule serves
-// keys, mouse and screen readers: a cell is open exactly while a click can
-// reach its control, and the grid while any cell is.
+// edges; Press clicks the cell's control as the mouse would, and does nothing
+// where a click would not reach it. One rule serves keys, mouse and screen
+// readers: a cell is open while a click at its place reaches the grid there,
+// its control or, once that has gone, what it uncovered; a control stacked
+// above the whole grid, such as a panel laid over it, closes what it covers.
+// The grid is open while any cell is.
 class BoardCursor {
 public:
     // Other: any key the grid has no use for, which a front end handles as
@@ -49,6 +52,7 @@ private:
 
     TForm &m_form;
     std::vector<std::vector<int>> m_cells;
+    int m_top = 0; // the grid's control stacked highest
     int m_row = 0;
     int m_column = 0;
 };

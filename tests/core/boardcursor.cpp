@@ -49,7 +49,7 @@ TEST_CASE("a paid press costs as a click does")
     CHECK(game.view.announced.back() == "Červená vlaječka s písmenem V. Máte 24 bodů.");
 }
 
-TEST_CASE("the board is open to the keys exactly where a click reaches a tile")
+TEST_CASE("the board is open to the keys where a click reaches a tile or its place")
 {
     const struct {
         const char *what;
@@ -63,12 +63,19 @@ TEST_CASE("the board is open to the keys exactly where a click reaches a tile")
         {"after a win, enlarged: the strip of column 5", {900, 700}, true, true, 5},
         {"a small window", {300, 200}, false, true, 6},
         {"a window too small for any tile", {300, 39}, false, false, 0},
+        {"every tile uncovered: each place still reads the picture", Game::Designed, false, true, 25},
     };
     for (const auto &row : rows) {
         CAPTURE(row.what);
         Game game;
         if (row.win)
             game.guess("Tropka");
+        if (std::string_view(row.what).rfind("every tile", 0) == 0) {
+            for (const auto &cells : game.form.layout().grid) {
+                for (const char *tile : cells)
+                    game.form.setVisible(game.control(tile), false);
+            }
+        }
         form::BoardCursor cursor(game.form);
         CHECK(cursor.isOpen(row.client) == row.open);
         int open = 0;
@@ -76,9 +83,10 @@ TEST_CASE("the board is open to the keys exactly where a click reaches a tile")
             for (int c = 0; c < cursor.columnCount(); ++c) {
                 const bool cellOpen = cursor.isCellOpen(r, c, row.client);
                 open += cellOpen;
-                // The same question the mouse asks.
+                // Where its tile shows, the same question the mouse asks.
                 const int tile = cursor.control(r, c);
-                CHECK(cellOpen == !game.form.reachableRegion(tile, row.client).isEmpty());
+                if (game.form.isVisible(tile))
+                    CHECK(cellOpen == !game.form.reachableRegion(tile, row.client).isEmpty());
             }
         }
         CHECK(open == row.openCells);
