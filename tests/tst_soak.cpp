@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long random game played through the window: clicks, drags, keys, typed and
-// pasted guesses and window resizes, game after game. After every action the
+// pasted guesses, the board's keys and window resizes, game after game. After every action the
 // window is compared with a model of the game written here from the rules and
 // the layout, not taken from game/ or ui/, so that a fault in either shows as a
 // disagreement.
@@ -11,6 +11,7 @@
 // (exactly the same for the same n); TAJNOVKA_SOAK_ACTIONS=<n> sets its length.
 
 #include "gamewindow.h"
+#include "qt/gridcursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -108,6 +109,10 @@ struct Model {
     QString winMessage = u"ě,ů"_s;
     QString edit;
     bool buttonHasFocus = false;
+    // The keyboard on the board, and the cell it was on last.
+    bool boardHasFocus = false;
+    int boardRow = 0;
+    int boardColumn = 0;
     Cursor cursor = Cursor::AtEnd;
     QSize clientSize = DesignedSize;
     // The message's width follows its font, which only the widget knows.
@@ -138,6 +143,47 @@ struct Model {
             if (covered[i] && tileRect(Tiles[i]).contains(p))
                 return {Target::Tile, i};
         return {};
+    }
+
+    // What a click on a tile reaches of it: inside the window, under no tile
+    // stacked above it and, after a win, under neither the panel nor the
+    // message.
+    QRegion reachable(int i) const
+    {
+        if (!covered[i])
+            return {};
+        QRegion region(tileRect(Tiles[i]) & QRect(QPoint(0, 0), clientSize));
+        for (std::size_t above = std::size_t(i) + 1; above < Tiles.size(); ++above) {
+            if (covered[above])
+                region -= tileRect(Tiles[above]);
+        }
+        if (won)
+            region = region - Shape1Rect - winMessageRect;
+        return region;
+    }
+
+    int tileAt(int row, int column) const
+    {
+        for (std::size_t i = 0; i < Tiles.size(); ++i) {
+            if (Tiles[i].row == row && Tiles[i].column == column)
+                return int(i);
+        }
+        return -1;
+    }
+
+    // The keys reach a cell where a click at its place reaches the board:
+    // inside the window and, after a win, beside the panel and the message.
+    bool boardOpen() const
+    {
+        const QRect window(QPoint(0, 0), clientSize);
+        for (const Tile &tile : Tiles) {
+            QRegion place(tileRect(tile) & window);
+            if (won)
+                place = place - Shape1Rect - winMessageRect;
+            if (!place.isEmpty())
+                return true;
+        }
+        return false;
     }
 
     // The counter stops at its largest value rather than wrapping round.
@@ -175,18 +221,66 @@ struct Model {
         }
     }
 
+    // Leaving the edit drops its selection and leaves the cursor at the end.
+    void leaveEdit()
+    {
+        if (!buttonHasFocus && !boardHasFocus && cursor == Cursor::AllSelected)
+            cursor = Cursor::AtEnd;
+    }
+
     void focusButton()
     {
-        // Leaving the edit drops its selection and leaves the cursor at the end.
-        if (cursor == Cursor::AllSelected)
-            cursor = Cursor::AtEnd;
+        leaveEdit();
+        boardHasFocus = false;
         buttonHasFocus = true;
     }
 
     void focusEdit(Cursor where)
     {
         buttonHasFocus = false;
+        boardHasFocus = false;
         cursor = where;
+    }
+
+    void focusBoard()
+    {
+        leaveEdit();
+        buttonHasFocus = false;
+        boardHasFocus = true;
+    }
+
+    // The board's keys: the arrows, Home and End move and stop at the edges;
+    // Space and Enter click the tile there; Escape, F6 and Tab go to the edit,
+    // Shift+Tab to the button. A board closed meanwhile is left by any key.
+    void boardKey(const Key &k)
+    {
+        if (k.modifiers & ~Qt::KeypadModifier) {
+            if (k.key == Qt::Key_Backtab)
+                focusButton();
+            return;
+        }
+        if (!boardOpen()) {
+            focusEdit(Cursor::AllSelected);
+            return;
+        }
+        switch (k.key) {
+        case Qt::Key_Left: boardColumn = std::max(0, boardColumn - 1); break;
+        case Qt::Key_Right: boardColumn = std::min(4, boardColumn + 1); break;
+        case Qt::Key_Up: boardRow = std::max(0, boardRow - 1); break;
+        case Qt::Key_Down: boardRow = std::min(4, boardRow + 1); break;
+        case Qt::Key_Home: boardColumn = 0; break;
+        case Qt::Key_End: boardColumn = 4; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (const int tile = tileAt(boardRow, boardColumn); !reachable(tile).isEmpty())
+                uncover(tile);
+            break;
+        case Qt::Key_Escape:
+        case Qt::Key_F6:
+        case Qt::Key_Tab: focusEdit(Cursor::AllSelected); break;
+        default: break;
+        }
     }
 
     // Any mouse button gives the focus to the edit or the button; a press in
@@ -230,6 +324,15 @@ struct Model {
 
     void key(const Key &k)
     {
+        if (boardHasFocus) {
+            boardKey(k);
+            return;
+        }
+        if (k.key == Qt::Key_F6) {
+            if (k.modifiers == Qt::NoModifier && boardOpen())
+                focusBoard();
+            return;
+        }
         if (k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab) {
             // Only the edit and the button take the focus; entering the edit
             // by keyboard selects its text.
@@ -312,6 +415,12 @@ QString keyText(const Key &k)
     case Qt::Key_Escape: return u"Escape"_s;
     case Qt::Key_End: return u"End"_s;
     case Qt::Key_Backspace: return u"Backspace"_s;
+    case Qt::Key_F6: return u"F6"_s;
+    case Qt::Key_Left: return u"Left"_s;
+    case Qt::Key_Right: return u"Right"_s;
+    case Qt::Key_Up: return u"Up"_s;
+    case Qt::Key_Down: return u"Down"_s;
+    case Qt::Key_Home: return u"Home"_s;
     default: break;
     }
     if (k.modifiers == Qt::ControlModifier)
@@ -400,7 +509,7 @@ struct Apply {
     }
     void operator()(const Paste &p) const
     {
-        if (!model.buttonHasFocus)
+        if (!model.buttonHasFocus && !model.boardHasFocus)
             model.insert(p.text);
     }
     void operator()(const Resize &r) const { model.clientSize = r.size; }
@@ -505,8 +614,10 @@ private:
             planTyping(model);
         else if (roll < 87)
             planPaste(model);
-        else if (roll < 95)
+        else if (roll < 92)
             m_plan.push_back(Keys {{singleKey(model)}});
+        else if (roll < 96)
+            planBoard(model);
         else
             m_plan.push_back(Resize {windowSize(model)});
     }
@@ -515,8 +626,12 @@ private:
     // leaves it where it is, so that keys meant for the edit reach the button.
     void focusEdit(const Model &model)
     {
-        if (!model.buttonHasFocus || chance(5))
+        if ((!model.buttonHasFocus && !model.boardHasFocus) || chance(5))
             return;
+        if (model.boardHasFocus && chance(50)) {
+            m_plan.push_back(Keys {{pick(QList<Key> {{Qt::Key_Escape, u"\x1b"_s}, {Qt::Key_F6, {}}})}});
+            return;
+        }
         if (chance(50))
             m_plan.push_back(Click {editPoint(), Qt::LeftButton});
         else
@@ -545,6 +660,34 @@ private:
         }
         const Qt::Key press = pickKey({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter});
         m_plan.push_back(Keys {{{Qt::Key_Tab, {}}, {press, press == Qt::Key_Space ? u" "_s : u"\r"_s}}});
+    }
+
+    // F6 onto the board, then a walk over it with a few presses, and now and
+    // then the way out. Where the board is closed, F6 alone, which does
+    // nothing, or any key, which leaves: arrows that stay in the edit or the
+    // button move Qt's cursor and focus, not the game's.
+    void planBoard(const Model &model)
+    {
+        Keys walk;
+        if (!model.boardHasFocus)
+            walk.keys.push_back({Qt::Key_F6, {}});
+        if (!model.boardOpen()) {
+            if (walk.keys.empty())
+                walk.keys.push_back({Qt::Key_Right, {}});
+            m_plan.push_back(walk);
+            return;
+        }
+        for (int i = bounded(1, 8); i > 0; --i) {
+            const Qt::Key key = pickKey({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                Qt::Key_End, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter});
+            const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            walk.keys.push_back({key, key == Qt::Key_Space ? u" "_s : QString(), keypad});
+        }
+        if (chance(30)) {
+            walk.keys.push_back(pick(QList<Key> {{Qt::Key_Escape, u"\x1b"_s}, {Qt::Key_F6, {}},
+                {Qt::Key_Tab, {}}, {Qt::Key_Backtab, {}, Qt::ShiftModifier}}));
+        }
+        m_plan.push_back(walk);
     }
 
     void planPressAgain(const Model &model)
@@ -805,6 +948,15 @@ QString difference(const GameWindow &game, const Observed &window, const Model &
             ++at;
         return differs("Edit1 from UTF-16 unit " + QByteArray::number(at), quoted(model.edit.mid(at)),
             quoted(actual.mid(at)));
+    }
+    if (model.boardHasFocus) {
+        auto *cursor = qobject_cast<ui::GridCursor *>(QApplication::focusWidget());
+        if (!cursor)
+            return differs("focus", "the board", QApplication::focusWidget());
+        if (cursor->row() != model.boardRow || cursor->column() != model.boardColumn)
+            return differs("the board's cell", QPoint(model.boardColumn, model.boardRow),
+                QPoint(cursor->column(), cursor->row()));
+        return {};
     }
     QWidget *focus = model.buttonHasFocus ? static_cast<QWidget *>(window.button) : window.edit;
     if (QApplication::focusWidget() != focus)
