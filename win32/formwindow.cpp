@@ -71,8 +71,13 @@ form::Rect clientRect(HWND window)
 
 FormWindow::FormWindow(form::TForm &form, HINSTANCE instance)
     : m_form(form)
+    , m_board(form)
     , m_picture(loadPicture(instance, form.layout()))
 {
+    for (int row = 0; row < m_board.rowCount(); ++row) {
+        for (int column = 0; column < m_board.columnCount(); ++column)
+            m_markLayer = std::max(m_markLayer, m_board.control(row, column));
+    }
     const form::FormSettings &settings = form.layout().form;
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof(windowClass);
@@ -147,6 +152,13 @@ void FormWindow::show(int showCommand)
 
 bool FormWindow::preTranslate(MSG &message)
 {
+    if (message.message == WM_KEYDOWN && message.hwnd == m_window && boardHasFocus()
+        && boardKey(message.wParam))
+        return true;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_F6 && controlOf(message.hwnd) >= 0) {
+        enterBoard();
+        return true;
+    }
     // Enter presses the button that has the focus and does nothing in the
     // entry: the window has no default button, and IsDialogMessage would ask
     // for one.
@@ -208,6 +220,14 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         SetDCBrushColor(dc, fillColour(row.fill));
         return LRESULT(GetStockObject(DC_BRUSH));
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: invalidate(markRect()); return 0;
+    case WM_SIZE:
+        // The last column may run past the client area's edge; the mark
+        // stays inside it, so where it lies changes with the size.
+        if (boardHasFocus())
+            InvalidateRect(m_window, nullptr, FALSE);
+        return 0;
     case WM_ACTIVATE:
         // The focus goes back where it was when the window is active again,
         // not to the window itself as Windows would have it.
@@ -263,17 +283,84 @@ void FormWindow::paintForm(HDC dc, const form::Rect &damaged)
     fillRect(dc, damaged, fillColour(m_form.layout().form.fill));
     for (int i = 0; i < m_form.controlCount(); ++i) {
         const form::Rect rect = m_form.geometry(i);
-        if (m_children[std::size_t(i)] || !m_form.isVisible(i) || rect.intersected(damaged).isEmpty())
-            continue;
-        const form::ControlRow &row = m_form.row(i);
-        switch (row.kind) {
-        case form::Kind::Label: paintLabel(dc, row, rect, m_form.caption(i), m_fonts); break;
-        case form::Kind::Shape: paintShape(dc, row, rect); break;
-        case form::Kind::Image: paintImage(dc, rect, picture(i), damaged); break;
-        case form::Kind::Edit:
-        case form::Kind::Button: break;
-        }
+        if (!m_children[std::size_t(i)] && m_form.isVisible(i) && !rect.intersected(damaged).isEmpty())
+            paintControl(dc, i, rect, damaged);
+        if (i == m_markLayer && boardHasFocus())
+            paintMark(dc, markRect());
     }
+}
+
+void FormWindow::paintControl(HDC dc, int control, const form::Rect &rect, const form::Rect &damaged)
+{
+    const form::ControlRow &row = m_form.row(control);
+    switch (row.kind) {
+    case form::Kind::Label: paintLabel(dc, row, rect, m_form.caption(control), m_fonts); break;
+    case form::Kind::Shape: paintShape(dc, row, rect); break;
+    case form::Kind::Image: paintImage(dc, rect, picture(control), damaged); break;
+    // Windows paints its own controls.
+    case form::Kind::Edit:
+    case form::Kind::Button: break;
+    }
+}
+
+void FormWindow::enterBoard()
+{
+    if (m_markLayer >= 0 && m_board.isOpen(clientSize()))
+        SetFocus(m_window);
+}
+
+void FormWindow::leaveBoard(bool backwards)
+{
+    // The board comes after every tab stop, which are the real controls:
+    // onwards to the first of them, back to the last.
+    const auto shown = [](HWND child) { return child && IsWindowVisible(child); };
+    const auto first = std::find_if(m_children.begin(), m_children.end(), shown);
+    const auto last = std::find_if(m_children.rbegin(), m_children.rend(), shown);
+    if (first != m_children.end())
+        SetFocus(backwards ? *last : *first);
+}
+
+bool FormWindow::boardKey(WPARAM key)
+{
+    using Cursor = form::BoardCursor;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+        return false;
+    if (key == VK_TAB) {
+        leaveBoard(shift);
+        return true;
+    }
+    if (shift)
+        return false;
+    Cursor::Key pressed = Cursor::Key::Other;
+    switch (key) {
+    case VK_LEFT: pressed = Cursor::Key::Left; break;
+    case VK_RIGHT: pressed = Cursor::Key::Right; break;
+    case VK_UP: pressed = Cursor::Key::Up; break;
+    case VK_DOWN: pressed = Cursor::Key::Down; break;
+    case VK_HOME: pressed = Cursor::Key::Home; break;
+    case VK_END: pressed = Cursor::Key::End; break;
+    // The keypad's Enter is VK_RETURN too.
+    case VK_SPACE:
+    case VK_RETURN: pressed = Cursor::Key::Press; break;
+    case VK_ESCAPE:
+    case VK_F6: pressed = Cursor::Key::Leave; break;
+    }
+    const form::Rect before = markRect();
+    switch (m_board.press(pressed, clientSize())) {
+    case Cursor::Outcome::Moved:
+        invalidate(before);
+        invalidate(markRect());
+        return true;
+    case Cursor::Outcome::Left: leaveBoard(false); return true;
+    case Cursor::Outcome::Stayed: return pressed != Cursor::Key::Other;
+    }
+    return false;
+}
+
+form::Rect FormWindow::markRect() const
+{
+    return m_markLayer < 0 ? form::Rect {} : m_board.markRect(m_board.row(), m_board.column(), clientSize());
 }
 
 const Bitmap &FormWindow::picture(int image)

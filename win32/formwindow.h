@@ -9,6 +9,7 @@
 // and BUTTON, made after the painted ones so that they stand above them.
 // The form's changes come back through FormView to be shown.
 
+#include "form/boardcursor.h"
 #include "form/tform.h"
 #include "picture/tjpegimage.h"
 #include "win32/look.h"
@@ -33,7 +34,8 @@ public:
     void show(int showCommand);
     // The keys the window handles before the control with the focus does:
     // Tab between the entry and the button, Enter that must not reach the
-    // entry. True when the message was taken.
+    // entry, F6 to the board and every key on it. True when the message was
+    // taken.
     bool preTranslate(MSG &message);
 
 private:
@@ -42,10 +44,19 @@ private:
     void createChildren(HINSTANCE instance);
     void paint();
     void paintForm(HDC dc, const form::Rect &damaged);
+    void paintControl(HDC dc, int control, const form::Rect &rect, const form::Rect &damaged);
     const Bitmap &picture(int image);
     form::Size clientSize() const;
     void invalidate(const form::Rect &rect);
     int controlOf(HWND child) const;
+
+    // The board has the keyboard while the window itself has the focus: its
+    // cells are painted and take none. The mark shows while it does.
+    bool boardHasFocus() const { return GetFocus() == m_window; }
+    void enterBoard();
+    void leaveBoard(bool backwards);
+    bool boardKey(WPARAM key);
+    form::Rect markRect() const;
 
     form::Size measure(const form::Font &font, std::string_view text) override;
     void controlChanged(int control, Change change, const form::Rect &before) override;
@@ -57,6 +68,10 @@ private:
     // The real control of each row, or null for a painted one.
     std::vector<HWND> m_children;
     HWND m_lastFocus = nullptr;
+    form::BoardCursor m_board;
+    // The mark is painted just above this control, the board's topmost, so
+    // that what stands above the board covers the mark too.
+    int m_markLayer = -1;
     Fonts m_fonts;
     TJPEGImage m_picture;
     bool m_pictureFailureReported = false;

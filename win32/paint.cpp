@@ -72,9 +72,8 @@ void paintImage(HDC dc, const form::Rect &rect, const Bitmap &bitmap, const form
 void paintMark(HDC dc, const form::Rect &rect)
 {
     using Cursor = form::BoardCursor;
-    // Dashes run along the diagonals, so a pixel's colour depends on where it
-    // lies in the window alone: a pattern brush of one period, aligned to
-    // the window's origin, draws them on every side at once.
+    // Dashes run along the diagonals from the mark's top-left corner: a
+    // pattern brush of one period, its origin there, draws every side at once.
     constexpr int period = 2 * Cursor::MarkDash;
     unsigned char bits[period * period * 4] {};
     for (int y = 0; y < period; ++y) {
@@ -85,9 +84,13 @@ void paintMark(HDC dc, const form::Rect &rect)
     }
     const HBITMAP tile = CreateBitmap(period, period, 1, 32, bits);
     const HBRUSH brush = CreatePatternBrush(tile);
-    POINT origin;
-    GetViewportOrgEx(dc, &origin);
-    SetBrushOrgEx(dc, origin.x, origin.y, nullptr);
+    // The brush's origin is in device pixels, which the buffer may have
+    // shifted, and is best kept within the pattern.
+    POINT corner {rect.left, rect.top};
+    LPtoDP(dc, &corner, 1);
+    POINT oldOrigin;
+    SetBrushOrgEx(
+        dc, (corner.x % period + period) % period, (corner.y % period + period) % period, &oldOrigin);
     const int w = Cursor::MarkWidth;
     const form::Rect sides[] {
         {rect.left, rect.top, rect.width, w},
@@ -99,6 +102,7 @@ void paintMark(HDC dc, const form::Rect &rect)
         const RECT r = winRect(side);
         FillRect(dc, &r, brush);
     }
+    SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
     DeleteObject(brush);
     DeleteObject(tile);
 }

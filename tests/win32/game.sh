@@ -18,53 +18,15 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$1
 MSAA=$2
-picture=$3
+PICTURE=$3
 WINEPREFIX=$4
 source "$here/winelib.sh"
-require xwd x11-apps
-require djpeg libjpeg-turbo-progs
-require python3 python3
 "$here/wineprefix.sh" "$WINEPREFIX"
-
-fail() {
-    echo "FAIL: $*"
-    echo "The game said:"
-    cat "$game_log"
-    exit 1
-}
-
-djpeg -pnm "$picture" >"$TMPDIR/picture.ppm"
-shot=$TMPDIR/shot.xwd
-# screen ARGS...: screen.py on a fresh screenshot, with client coordinates.
-screen() {
-    xwd -root -silent >"$shot"
-    local args=() arg x y rest
-    for arg in "$@"; do
-        if [[ $arg =~ ^(-?[0-9]+),(-?[0-9]+)(.*)$ ]]; then
-            x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]} rest=${BASH_REMATCH[3]}
-            arg=$((client_x + x)),$((client_y + y))$rest
-        fi
-        args+=("$arg")
-    done
-    python3 "$here/screen.py" "$shot" "${args[@]}"
-}
-# The picture's pixel that the client point X,Y shows: the image lies at
-# (-40, 40).
-picture_at() { python3 "$here/screen.py" "$TMPDIR/picture.ppm" "$(($1 + 40)),$(($2 - 40))"; }
-# expect_pixel WHAT X Y "R G B": waits until the window shows that colour there.
-expect_pixel() {
-    local what=$1 x=$2 y=$3 want=$4 got deadline=$((SECONDS + WAIT_SECONDS))
-    while got=$(screen "$x,$y") && [ "$got" != "$want" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what: $got at $x,$y, not $want"
-        sleep 0.2
-    done
-    echo "ok: $what ($want at $x,$y)"
-}
+source "$here/screenlib.sh"
 
 # Label2, the points line, and Label28, the win message, as the layout has them.
 points=416,8,170,20
 message=0,240,593,33
-green="0 128 0"
 
 start_game "$exe"
 client_origin
@@ -117,8 +79,8 @@ expect_pixel "Label9 uncovered" 57 170 "$(picture_at 57 170)"
 expect_pixel "no win panel after Enter in the entry" 0 300 "$(picture_at 0 300)"
 before=$(screen --digest "$points")
 keys Tab Return
-expect_pixel "the win panel's outline" 0 300 "0 0 0"
-expect_pixel "the win panel's top" 300 40 "0 0 0"
+expect_pixel "the win panel's outline" 0 300 "$black"
+expect_pixel "the win panel's top" 300 40 "$black"
 # The panel covers the board, the message stands on it in dark red.
 screen --colours "$message" | grep -qx "128 0 0" || fail "no dark red win message in $message"
 [ "$(screen --digest "$points")" = "$before" ] || fail "the right guess changed the points line"
