@@ -240,7 +240,9 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case PictureFailed:
-        MessageBoxW(m_window, utf16(m_picture.errorString()).c_str(),
+        // Owned by no window, so that the game goes on beside it and its
+        // close box ends the game, the box's loop with it, at any moment.
+        MessageBoxW(nullptr, utf16(m_picture.errorString()).c_str(),
             utf16(m_form.layout().form.title).c_str(), MB_ICONERROR | MB_OK);
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
