@@ -240,8 +240,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case PictureFailed:
-        // Owned by no window, so that the game goes on beside it and its
-        // close box ends the game, the box's loop with it, at any moment.
+        // Owned by no window, so that the window goes on working beside it
+        // and closing the window ends the game, the box with it.
         MessageBoxW(nullptr, utf16(m_picture.errorString()).c_str(),
             utf16(m_form.layout().form.title).c_str(), MB_ICONERROR | MB_OK);
         return 0;

@@ -22,6 +22,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
         game::PenaltyCount PenaltyCount;
         TForm1 Form1(PenaltyCount);
         win32::FormWindow window(Form1, instance);
+        // Windows had no room for it: nothing to show, nothing to play.
+        if (!window.handle())
+            return 1;
         window.show(showCommand);
 
         MSG message;
