@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace win32 {
+
+// Says so in a plain message box, if Windows still can, and ends the program
+// with exit code 1. Called where an allocation failed, never across a Windows
+// callback.
+[[noreturn]] void outOfMemory();
+
+} // namespace win32
