@@ -14,8 +14,10 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 # Headers and libraries come from the MinGW tree alone, never from the Debian
 # host's /usr/include and /usr/lib; programs such as nasm run on the host. A
-# library built for Windows elsewhere is found through <Package>_ROOT.
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# library built for Windows elsewhere is found by naming its prefix as a root
+# too: -DCMAKE_FIND_ROOT_PATH=DIR (<Package>_ROOT would be looked for under the
+# MinGW tree).
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
