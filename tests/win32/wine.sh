@@ -14,6 +14,6 @@ source "$(dirname "$0")/../testlib.sh"
 require wine wine
 : "${WINEPREFIX:?must name the Wine prefix to run in}"
 "$(dirname "$0")/wineprefix.sh" "$WINEPREFIX"
-# Quiet, and never a dialog that offers to install Mono or Gecko.
-export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# Quiet; the prefix itself keeps Mono, Gecko and the host's menus out.
+export WINEDEBUG=-all
 exec wine "$@"

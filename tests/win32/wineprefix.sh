@@ -15,7 +15,8 @@ set -euo pipefail
 source "$(dirname "$0")/../testlib.sh"
 require wine wine
 here=$(cd "$(dirname "$0")" && pwd)
-export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# wineboot runs before wineprefix.reg is in: the same overrides for it.
+export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=
 unset DISPLAY WAYLAND_DISPLAY
 ready=$WINEPREFIX/.ready
 [ -f "$ready" ] && exit 0
