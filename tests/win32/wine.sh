@@ -16,4 +16,10 @@ require wine wine
 "$(dirname "$0")/wineprefix.sh" "$WINEPREFIX"
 # Quiet; the prefix itself keeps Mono, Gecko and the host's menus out.
 export WINEDEBUG=-all
+# Wine's own processes (services.exe and the like) start with the first
+# program and outlive it by seconds, holding its stdout: started with a
+# program of their own here, they leave the test's output to end with the
+# test, and the next test finds them running. Ten short tests took 22 s
+# without this and 3.5 s with it.
+wine cmd /c exit </dev/null >/dev/null 2>&1
 exec wine "$@"
