@@ -21,5 +21,6 @@ export WINEDEBUG=-all
 # program of their own here, they leave the test's output to end with the
 # test, and the next test finds them running. Ten short tests took 22 s
 # without this and 3.5 s with it.
-wine cmd /c exit </dev/null >/dev/null 2>&1
+# A Wine that cannot start says why when the program itself starts.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 exec wine "$@"
