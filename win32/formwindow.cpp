@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/formwindow.h"
 
+#include "win32/accessible.h"
 #include "win32/outofmemory.h"
 #include "win32/paint.h"
 #include "win32/utf16.h"
@@ -99,11 +100,14 @@ FormWindow::FormWindow(form::TForm &form, HINSTANCE instance)
         settings.topLeft.y, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
         this);
     createChildren(instance);
+    if (m_window)
+        m_accessibility = std::make_unique<Accessibility>(m_form, m_board, m_window, m_children);
 }
 
 FormWindow::~FormWindow()
 {
     m_form.setView(nullptr);
+    m_accessibility.reset();
     if (IsWindow(m_window))
         DestroyWindow(m_window);
 }
@@ -235,10 +239,17 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             const HWND focus = GetFocus();
             if (focus && (focus == m_window || IsChild(m_window, focus)))
                 m_lastFocus = focus;
+        } else if (m_lastFocus == m_window) {
+            focusBoard();
         } else if (m_lastFocus) {
             SetFocus(m_lastFocus);
         }
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT object = m_accessibility ? m_accessibility->getObject(m_window, wParam, lParam) : 0)
+            return object;
+        break;
+    case PressControl: m_form.click(int(wParam), clientSize()); return 0;
     case PictureFailed:
         // Owned by no window, so that the window goes on working beside it
         // and closing the window ends the game, the box with it.
@@ -308,7 +319,16 @@ void FormWindow::paintControl(HDC dc, int control, const form::Rect &rect, const
 void FormWindow::enterBoard()
 {
     if (m_markLayer >= 0 && m_board.isOpen(clientSize()))
-        SetFocus(m_window);
+        focusBoard();
+}
+
+void FormWindow::focusBoard()
+{
+    SetFocus(m_window);
+    // After SetFocus, whose own event names the window: readers take the
+    // last one.
+    if (m_accessibility)
+        m_accessibility->cellFocused();
 }
 
 void FormWindow::leaveBoard(bool backwards)
@@ -353,6 +373,7 @@ bool FormWindow::boardKey(WPARAM key)
     case Cursor::Outcome::Moved:
         invalidate(before);
         invalidate(markRect());
+        m_accessibility->cellFocused();
         return true;
     case Cursor::Outcome::Left: leaveBoard(false); return true;
     case Cursor::Outcome::Stayed: return pressed != Cursor::Key::Other;
@@ -424,10 +445,12 @@ void FormWindow::controlChanged(int control, Change change, const form::Rect &be
             ShowWindow(child, m_form.isVisible(control) ? SW_SHOWNA : SW_HIDE);
         else
             SetWindowTextW(child, utf16(m_form.caption(control)).c_str());
-        return;
+    } else {
+        invalidate(before);
+        invalidate(now);
     }
-    invalidate(before);
-    invalidate(now);
+    if (m_accessibility)
+        m_accessibility->controlChanged(control, change);
 }
 
 std::string FormWindow::text(int control)
@@ -438,6 +461,10 @@ std::string FormWindow::text(int control)
     return utf8(text);
 }
 
-void FormWindow::announce(const std::string &text) { m_announcement = text; }
+void FormWindow::announce(const std::string &text)
+{
+    if (m_accessibility)
+        m_accessibility->announce(text);
+}
 
 } // namespace win32

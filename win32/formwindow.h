@@ -16,10 +16,13 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace win32 {
+
+class Accessibility;
 
 class FormWindow final : public form::FormView {
 public:
@@ -56,6 +59,7 @@ private:
     void enterBoard();
     void leaveBoard(bool backwards);
     bool boardKey(WPARAM key);
+    void focusBoard();
     form::Rect markRect() const;
 
     form::Size measure(const form::Font &font, std::string_view text) override;
@@ -75,8 +79,8 @@ private:
     Fonts m_fonts;
     TJPEGImage m_picture;
     bool m_pictureFailureReported = false;
-    // What screen readers are to be told now; none reads it yet.
-    std::string m_announcement;
+    // Made once the controls are there.
+    std::unique_ptr<Accessibility> m_accessibility;
 };
 
 } // namespace win32
