@@ -8,9 +8,8 @@
 # guess costs and staying where it is free, Czech letters typed into the entry
 # reaching the rules (only the exact answer wins), Enter in the entry doing
 # nothing, the win panel over the board, and a clean exit when the window is
-# closed. Wine 8's MSAA has no proxies for the entry and the button, and the
-# painted labels serve none of their own yet, so texts are judged by what
-# they make happen. Run under tests/isolated.sh.
+# closed. Texts are judged here by what they make happen; access.sh reads
+# them as a screen reader does. Run under tests/isolated.sh.
 # Usage: game.sh EXE MSAA_EXE PICTURE_JPG WINEPREFIX
 # The prefix is the build's, shared by the Windows tests one at a time (a
 # prefix is some 700 MB); this test's Wine processes end with its display.
