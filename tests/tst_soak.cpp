@@ -3,7 +3,7 @@
 // A long random game played through the window: clicks, drags, keys, typed and
 // pasted guesses, the board's keys and window resizes, game after game. After every action the
 // window is compared with a model of the game written here from the rules and
-// the layout, not taken from game/ or ui/, so that a fault in either shows as a
+// the layout, not taken from game/ or form/, so that a fault in either shows as a
 // disagreement.
 //
 // The run is seeded and prints its seed: the same one every time, so that a

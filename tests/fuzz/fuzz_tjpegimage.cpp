@@ -12,13 +12,14 @@
 #include <cstdlib>
 #include <jerror.h>
 #include <jpeglib.h>
+#include <string>
 
 namespace {
 
 [[noreturn]] void fail(const char *what, const TJPEGImage &picture)
 {
-    std::fprintf(stderr, "fuzz_tjpegimage: %s (header %dx%d, error \"%s\")\n", what, picture.size().width(),
-        picture.size().height(), qPrintable(picture.errorString()));
+    std::fprintf(stderr, "fuzz_tjpegimage: %s (header %dx%d, error \"%s\")\n", what, picture.size().width,
+        picture.size().height, picture.errorString().c_str());
     std::abort();
 }
 
@@ -84,28 +85,35 @@ void count(int code, const Coding &coding)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    TJPEGImage picture(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-    const QSize header = picture.size();
+    TJPEGImage picture(data, size);
+    const form::Size header = picture.size();
     // The part the game's window shows, as the window asks for it.
-    const QRect part(40, 0, 601, 473);
-    const QImage &bitmap = picture.bitmap(part);
-    const QString error = picture.errorString();
+    const form::Rect part {40, 0, 601, 473};
+    const Bitmap &bitmap = picture.bitmap(part);
+    const std::string error = picture.errorString();
 
     int code = 0;
     if (bitmap.isNull()) {
-        bool number = false;
-        code = error.mid(12).toInt(&number);
-        if (!error.startsWith(QLatin1String("JPEG error #")) || !number || !isMessageCode(code))
+        const std::string prefix = "JPEG error #";
+        char *end = nullptr;
+        code = error.size() > prefix.size() ? int(std::strtol(error.c_str() + prefix.size(), &end, 10)) : 0;
+        if (error.compare(0, prefix.size(), prefix) != 0 || !end || *end || !isMessageCode(code))
             fail("no picture, and not libjpeg's failure", picture);
     } else {
-        if (!error.isEmpty())
+        if (!error.empty())
             fail("a picture and a failure", picture);
-        const QRect whole(QPoint(0, 0), header);
-        const QRect wanted = part.intersects(whole) ? part & whole : whole;
-        const QRect kept(bitmap.offset(), bitmap.size());
-        if (!kept.contains(wanted) || !whole.contains(kept) || bitmap.format() != QImage::Format_RGB888)
+        const form::Rect whole {0, 0, header.width, header.height};
+        form::Rect wanted = part.intersected(whole);
+        if (wanted.isEmpty())
+            wanted = whole;
+        const form::Rect kept {bitmap.left, 0, bitmap.width, bitmap.height};
+        const bool keepsWanted = kept.intersected(wanted) == wanted;
+        const bool insideWhole = whole.intersected(kept) == kept;
+        const bool rows = bitmap.stride >= 3 * bitmap.width && bitmap.stride % 4 == 0
+            && bitmap.pixels.size() == std::size_t(bitmap.stride) * std::size_t(bitmap.height);
+        if (!keepsWanted || !insideWhole || !rows)
             fail("a picture unlike its header", picture);
-        if (header.width() > TJPEGImage::MaxDimension || header.height() > TJPEGImage::MaxDimension)
+        if (header.width > TJPEGImage::MaxDimension || header.height > TJPEGImage::MaxDimension)
             fail("a picture beyond the limits", picture);
     }
     if (&picture.bitmap() != &bitmap || picture.decodeCount() > 1)
