@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/accessible.h"
 
+#include "win32/dllfunction.h"
 #include "win32/utf16.h"
 
 #include <commctrl.h>
@@ -157,6 +158,7 @@ struct Accessibility::Context {
     const form::BoardCursor &board;
     HWND window;
     const std::vector<HWND> &children;
+    const Dpi &dpi;
     // The client object, then one by control: the picture's and the real
     // controls' objects, null for the rest.
     ComPtr<Object> client;
@@ -166,11 +168,12 @@ struct Accessibility::Context {
     // The child id of the announcement, past every control's: it is read
     // through events only, never among the children.
     LONG announcementId() const { return LONG(form->controlCount()) + 1; }
+    // In the layout's pixels, as the form counts them.
     form::Size clientSize() const
     {
         RECT r;
         GetClientRect(window, &r);
-        return {r.right, r.bottom};
+        return dpi.toLayout(form::Size {r.right, r.bottom});
     }
     // The picture whose part a hidden control left, or -1.
     int pictureOf(int part) const
@@ -186,8 +189,9 @@ struct Accessibility::Context {
     {
         return GetFocus() == window && board.control(board.row(), board.column()) == control;
     }
-    RECT toScreen(const form::Rect &r) const
+    RECT toScreen(const form::Rect &layoutRect) const
     {
+        const form::Rect r = dpi.toDevice(layoutRect);
         POINT origin {0, 0};
         ClientToScreen(window, &origin);
         return {origin.x + r.left, origin.y + r.top, origin.x + r.right(), origin.y + r.bottom()};
@@ -557,8 +561,12 @@ private:
     RECT location(int control) const
     {
         const Context &c = *m_context;
-        if (control == Self && m_kind == Kind::Client)
-            return c.toScreen({0, 0, c.clientSize().width, c.clientSize().height});
+        if (control == Self && m_kind == Kind::Client) {
+            RECT r;
+            GetClientRect(c.window, &r);
+            MapWindowPoints(c.window, nullptr, reinterpret_cast<POINT *>(&r), 2);
+            return r;
+        }
         const int shown = controlOr(control);
         if (const HWND real = c.children[std::size_t(shown)]) {
             RECT r;
@@ -600,8 +608,9 @@ private:
     HRESULT hitTest(LONG x, LONG y, VARIANT *out) const
     {
         const Context &c = *m_context;
-        POINT p {x, y};
-        ScreenToClient(c.window, &p);
+        POINT screen {x, y};
+        ScreenToClient(c.window, &screen);
+        const form::Point p = c.dpi.toLayout(form::Point {screen.x, screen.y});
         const form::Size size = c.clientSize();
         if (p.x < 0 || p.y < 0 || p.x >= size.width || p.y >= size.height)
             return S_FALSE;
@@ -651,9 +660,9 @@ LRESULT CALLBACK realControlProc(
 
 } // namespace
 
-Accessibility::Accessibility(
-    const form::TForm &form, const form::BoardCursor &board, HWND window, const std::vector<HWND> &children)
-    : m_context(new Context {&form, board, window, children, {}, {}, {}})
+Accessibility::Accessibility(const form::TForm &form, const form::BoardCursor &board, HWND window,
+    const std::vector<HWND> &children, const Dpi &dpi)
+    : m_context(new Context {&form, board, window, children, dpi, {}, {}, {}})
 {
     using Kind = Object::Kind;
     m_context->client = new Object(m_context, Kind::Client, -1);
@@ -757,8 +766,9 @@ void Accessibility::announce(const std::string &text)
     NotifyWinEvent(EventLiveRegionChanged, c.window, OBJID_CLIENT, c.announcementId());
 
     static const HMODULE uia = LoadLibraryW(L"uiautomationcore.dll");
-    static const auto hostProvider = function<HostProviderFromHwnd>(uia, "UiaHostProviderFromHwnd");
-    static const auto raiseNotification = function<RaiseNotificationEvent>(uia, "UiaRaiseNotificationEvent");
+    static const auto hostProvider = dllFunction<HostProviderFromHwnd>(uia, "UiaHostProviderFromHwnd");
+    static const auto raiseNotification
+        = dllFunction<RaiseNotificationEvent>(uia, "UiaRaiseNotificationEvent");
     if (!hostProvider || !raiseNotification)
         return;
     ComPtr<IRawElementProviderSimple> provider;

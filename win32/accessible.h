@@ -13,6 +13,7 @@
 
 #include "form/boardcursor.h"
 #include "form/tform.h"
+#include "win32/dpi.h"
 
 #include <windows.h>
 
@@ -30,9 +31,10 @@ constexpr UINT PressControl = WM_APP + 2;
 class Accessibility {
 public:
     // The window's real controls are in `children` by control, null for a
-    // painted one. Everything named must outlive this.
+    // painted one; `dpi` is the window's screen's. Everything named must
+    // outlive this.
     Accessibility(const form::TForm &form, const form::BoardCursor &board, HWND window,
-        const std::vector<HWND> &children);
+        const std::vector<HWND> &children, const Dpi &dpi);
     Accessibility(const Accessibility &) = delete;
     Accessibility &operator=(const Accessibility &) = delete;
     // Objects that readers still hold answer that they are gone from now on.

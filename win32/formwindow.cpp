@@ -99,9 +99,23 @@ FormWindow::FormWindow(form::TForm &form, HINSTANCE instance)
     CreateWindowExW(0, ClassName, utf16(settings.title).c_str(), style, settings.topLeft.x,
         settings.topLeft.y, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
         this);
+    if (!m_window)
+        return;
+    // Made at the layout's size, then scaled once Windows tells which
+    // screen the window is on.
+    m_dpi = Dpi::of(m_window);
+    if (m_dpi != Dpi()) {
+        RECT outer;
+        GetWindowRect(m_window, &outer);
+        const form::Rect client = clientRect(m_window);
+        SetWindowPos(m_window, nullptr, 0, 0,
+            outer.right - outer.left - client.width + m_dpi.toDevice(settings.clientSize.width),
+            outer.bottom - outer.top - client.height + m_dpi.toDevice(settings.clientSize.height),
+            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     createChildren(instance);
     if (m_window)
-        m_accessibility = std::make_unique<Accessibility>(m_form, m_board, m_window, m_children);
+        m_accessibility = std::make_unique<Accessibility>(m_form, m_board, m_window, m_children, m_dpi);
 }
 
 FormWindow::~FormWindow()
@@ -133,15 +147,26 @@ void FormWindow::createChildren(HINSTANCE instance)
         }
         if (m_form.isVisible(i))
             style |= WS_VISIBLE;
-        const form::Rect g = m_form.geometry(i);
-        const HWND child = CreateWindowExW(exStyle, windowClass, utf16(m_form.caption(i)).c_str(), style,
-            g.left, g.top, g.width, g.height, m_window, HMENU(INT_PTR(FirstChildId + i)), instance, nullptr);
-        if (row.font)
-            SendMessageW(child, WM_SETFONT, WPARAM(m_fonts(*row.font)), FALSE);
+        const HWND child = CreateWindowExW(exStyle, windowClass, utf16(m_form.caption(i)).c_str(), style, 0,
+            0, 0, 0, m_window, HMENU(INT_PTR(FirstChildId + i)), instance, nullptr);
         // As long as the player likes: the answer is compared whole.
         if (row.kind == form::Kind::Edit)
             SendMessageW(child, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
         m_children.push_back(child);
+    }
+    scaleChildren();
+}
+
+void FormWindow::scaleChildren()
+{
+    for (int i = 0; i < m_form.controlCount(); ++i) {
+        const HWND child = m_children[std::size_t(i)];
+        if (!child)
+            continue;
+        const form::Rect g = m_dpi.toDevice(m_form.geometry(i));
+        MoveWindow(child, g.left, g.top, g.width, g.height, TRUE);
+        if (const auto &font = m_form.row(i).font)
+            SendMessageW(child, WM_SETFONT, WPARAM(m_fonts(m_dpi.font(*font))), TRUE);
     }
 }
 
@@ -198,11 +223,11 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
         SetCapture(m_window);
-        m_form.leftButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, clientSize());
+        m_form.leftButtonDown(layoutPoint(lParam), clientSize());
         return 0;
     case WM_LBUTTONUP:
         ReleaseCapture();
-        m_form.leftButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        m_form.leftButtonUp(layoutPoint(lParam));
         return 0;
     case WM_COMMAND: {
         // However the button was pressed: mouse, Space, Enter or a screen reader.
@@ -250,6 +275,17 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return object;
         break;
     case PressControl: m_form.click(int(wParam), clientSize()); return 0;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another DPI, or its DPI changed: Windows
+        // suggests the window's new place and size.
+        m_dpi = Dpi(HIWORD(wParam));
+        const RECT &suggested = *reinterpret_cast<const RECT *>(lParam);
+        SetWindowPos(m_window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+            suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        scaleChildren();
+        InvalidateRect(m_window, nullptr, FALSE);
+        return 0;
+    }
     case PictureFailed:
         // Owned by no window, so that the window goes on working beside it
         // and closing the window ends the game, the box with it.
@@ -295,21 +331,22 @@ void FormWindow::paintForm(HDC dc, const form::Rect &damaged)
 {
     fillRect(dc, damaged, fillColour(m_form.layout().form.fill));
     for (int i = 0; i < m_form.controlCount(); ++i) {
-        const form::Rect rect = m_form.geometry(i);
+        const form::Rect rect = m_dpi.toDevice(m_form.geometry(i));
         if (!m_children[std::size_t(i)] && m_form.isVisible(i) && !rect.intersected(damaged).isEmpty())
-            paintControl(dc, i, rect, damaged);
+            paintControl(dc, i, damaged);
         if (i == m_markLayer && boardHasFocus())
-            paintMark(dc, markRect());
+            paintMark(dc, m_dpi.toDevice(markRect()));
     }
 }
 
-void FormWindow::paintControl(HDC dc, int control, const form::Rect &rect, const form::Rect &damaged)
+void FormWindow::paintControl(HDC dc, int control, const form::Rect &damaged)
 {
     const form::ControlRow &row = m_form.row(control);
+    const form::Rect rect = m_dpi.toDevice(m_form.geometry(control));
     switch (row.kind) {
-    case form::Kind::Label: paintLabel(dc, row, rect, m_form.caption(control), m_fonts); break;
+    case form::Kind::Label: paintLabel(dc, row, rect, m_form.caption(control), m_fonts, m_dpi); break;
     case form::Kind::Shape: paintShape(dc, row, rect); break;
-    case form::Kind::Image: paintImage(dc, rect, picture(control), damaged); break;
+    case form::Kind::Image: paintImage(dc, m_form.geometry(control), picture(control), damaged, m_dpi); break;
     // Windows paints its own controls.
     case form::Kind::Edit:
     case form::Kind::Button: break;
@@ -403,11 +440,17 @@ const Bitmap &FormWindow::picture(int image)
 form::Size FormWindow::clientSize() const
 {
     const form::Rect r = clientRect(m_window);
-    return {r.width, r.height};
+    return m_dpi.toLayout(form::Size {r.width, r.height});
 }
 
-void FormWindow::invalidate(const form::Rect &rect)
+form::Point FormWindow::layoutPoint(LPARAM lParam) const
 {
+    return m_dpi.toLayout(form::Point {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+}
+
+void FormWindow::invalidate(const form::Rect &layoutRect)
+{
+    const form::Rect rect = m_dpi.toDevice(layoutRect);
     const RECT r {rect.left, rect.top, rect.right(), rect.bottom()};
     InvalidateRect(m_window, &r, FALSE);
 }
@@ -424,7 +467,7 @@ form::Size FormWindow::measure(const form::Font &font, std::string_view text)
 {
     const std::wstring wide = utf16(text);
     const HDC dc = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, m_fonts(font));
+    const HGDIOBJ old = SelectObject(dc, m_fonts(m_dpi.font(font)));
     SIZE extent {};
     GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &extent);
     // Ascent and descent, without the leading between lines.
@@ -432,15 +475,16 @@ form::Size FormWindow::measure(const form::Font &font, std::string_view text)
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    return {int(extent.cx), int(metrics.tmHeight)};
+    return m_dpi.ceilToLayout({int(extent.cx), int(metrics.tmHeight)});
 }
 
 void FormWindow::controlChanged(int control, Change change, const form::Rect &before)
 {
     const form::Rect now = m_form.geometry(control);
     if (const HWND child = m_children[std::size_t(control)]) {
+        const form::Rect shown = m_dpi.toDevice(now);
         if (now != before)
-            MoveWindow(child, now.left, now.top, now.width, now.height, TRUE);
+            MoveWindow(child, shown.left, shown.top, shown.width, shown.height, TRUE);
         if (change == Change::Visibility)
             ShowWindow(child, m_form.isVisible(control) ? SW_SHOWNA : SW_HIDE);
         else

@@ -12,6 +12,7 @@
 #include "form/boardcursor.h"
 #include "form/tform.h"
 #include "picture/tjpegimage.h"
+#include "win32/dpi.h"
 #include "win32/look.h"
 
 #include <windows.h>
@@ -47,10 +48,15 @@ private:
     void createChildren(HINSTANCE instance);
     void paint();
     void paintForm(HDC dc, const form::Rect &damaged);
-    void paintControl(HDC dc, int control, const form::Rect &rect, const form::Rect &damaged);
+    void paintControl(HDC dc, int control, const form::Rect &damaged);
     const Bitmap &picture(int image);
+    // In the layout's pixels, as the core counts them.
     form::Size clientSize() const;
+    form::Point layoutPoint(LPARAM lParam) const;
+    // Of a rectangle in the layout's pixels.
     void invalidate(const form::Rect &rect);
+    // Sizes and places the real controls and their fonts for the screen's DPI.
+    void scaleChildren();
     int controlOf(HWND child) const;
 
     // The board has the keyboard while the window itself has the focus: its
@@ -76,6 +82,7 @@ private:
     // The mark is painted just above this control, the board's topmost, so
     // that what stands above the board covers the mark too.
     int m_markLayer = -1;
+    Dpi m_dpi;
     Fonts m_fonts;
     TJPEGImage m_picture;
     bool m_pictureFailureReported = false;

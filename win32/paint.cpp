@@ -3,6 +3,7 @@
 #include "win32/paint.h"
 
 #include "form/boardcursor.h"
+#include "win32/dpi.h"
 #include "win32/look.h"
 #include "win32/utf16.h"
 
@@ -21,8 +22,8 @@ void fillRect(HDC dc, const form::Rect &rect, COLORREF colour)
     FillRect(dc, &r, HBRUSH(GetStockObject(DC_BRUSH)));
 }
 
-void paintLabel(
-    HDC dc, const form::ControlRow &row, const form::Rect &rect, std::string_view caption, Fonts &fonts)
+void paintLabel(HDC dc, const form::ControlRow &row, const form::Rect &rect, std::string_view caption,
+    Fonts &fonts, const Dpi &dpi)
 {
     if (row.fill.source != form::Fill::Source::None)
         fillRect(dc, rect, fillColour(row.fill));
@@ -32,7 +33,7 @@ void paintLabel(
         return;
     const std::wstring text = utf16(caption);
     RECT r = winRect(rect);
-    const HGDIOBJ oldFont = SelectObject(dc, fonts(*row.font));
+    const HGDIOBJ oldFont = SelectObject(dc, fonts(dpi.font(*row.font)));
     SetTextColor(dc, colour(row.font->colour));
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, text.c_str(), int(text.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
@@ -47,23 +48,39 @@ void paintShape(HDC dc, const form::ControlRow &row, const form::Rect &rect)
     fillRect(dc, rect.adjusted(1, 1, -1, -1), fillColour(row.fill));
 }
 
-void paintImage(HDC dc, const form::Rect &rect, const Bitmap &bitmap, const form::Rect &damaged)
+void paintImage(
+    HDC dc, const form::Rect &layoutRect, const Bitmap &bitmap, const form::Rect &damaged, const Dpi &dpi)
 {
     if (bitmap.isNull())
         return;
-    const form::Rect kept {rect.left + bitmap.left, rect.top, bitmap.width, bitmap.height};
-    const form::Rect shown = kept.intersected(rect).intersected(damaged);
-    if (shown.isEmpty())
-        return;
-    // A top-down DIB that starts at the first row shown: its rows are the
-    // bitmap's own, whose stride is what a DIB of that width has.
+    const form::Rect kept
+        = form::Rect {layoutRect.left + bitmap.left, layoutRect.top, bitmap.width, bitmap.height}.intersected(
+            layoutRect);
+    // Top-down DIBs whose rows are the bitmap's own, whose stride is what a
+    // DIB of that width has.
     BITMAPINFO info {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = bitmap.width;
-    info.bmiHeader.biHeight = -shown.height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
+    if (dpi != Dpi()) {
+        // All of it, to where the layout's pixels lie on this screen; the
+        // device context clips it to what is painted. HALFTONE averages the
+        // pixels it merges, as a photo wants.
+        const form::Rect to = dpi.toDevice(kept);
+        info.bmiHeader.biHeight = -bitmap.height;
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchDIBits(dc, to.left, to.top, to.width, to.height, 0, 0, kept.width, kept.height, bitmap.row(0),
+            &info, DIB_RGB_COLORS, SRCCOPY);
+        return;
+    }
+    const form::Rect shown = kept.intersected(damaged);
+    if (shown.isEmpty())
+        return;
+    // Starting at the first row shown.
+    info.bmiHeader.biHeight = -shown.height;
     SetDIBitsToDevice(dc, shown.left, shown.top, DWORD(shown.width), DWORD(shown.height),
         shown.left - kept.left, 0, 0, UINT(shown.height), bitmap.row(shown.top - kept.top), &info,
         DIB_RGB_COLORS);

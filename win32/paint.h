@@ -15,20 +15,25 @@
 
 namespace win32 {
 
+class Dpi;
 class Fonts;
 
 void fillRect(HDC dc, const form::Rect &rect, COLORREF colour);
 
-// Its fill, then its caption at the top-left on one line, cut at its edges.
-void paintLabel(
-    HDC dc, const form::ControlRow &row, const form::Rect &rect, std::string_view caption, Fonts &fonts);
+// Its fill, then its caption at the top-left on one line, cut at its edges,
+// in its font at the screen's DPI.
+void paintLabel(HDC dc, const form::ControlRow &row, const form::Rect &rect, std::string_view caption,
+    Fonts &fonts, const Dpi &dpi);
 
 // A one-pixel black outline on the outermost pixels around its fill.
 void paintShape(HDC dc, const form::ControlRow &row, const form::Rect &rect);
 
-// The picture's pixels, unscaled from the control's top-left, where they meet
-// `damaged`; the pixels of the bitmap are drawn where they lie, not copied.
-void paintImage(HDC dc, const form::Rect &rect, const Bitmap &bitmap, const form::Rect &damaged);
+// The picture's pixels from the control's top-left, `layoutRect` in the
+// layout's pixels: at 96 DPI unscaled where they meet `damaged`, the pixels of
+// the bitmap drawn where they lie, not copied; at any other DPI scaled as
+// every control is, so that each tile covers the same part of it.
+void paintImage(
+    HDC dc, const form::Rect &layoutRect, const Bitmap &bitmap, const form::Rect &damaged, const Dpi &dpi);
 
 // The board's mark: dashes of black and white on the frame just inside `rect`.
 void paintMark(HDC dc, const form::Rect &rect);

@@ -6,6 +6,7 @@
 Usage: screen.py FILE X,Y...              prints "R G B" for each point, one a line
        screen.py FILE --colours X,Y,W,H   prints each colour of the rectangle once
        screen.py FILE --digest X,Y,W,H    prints a digest of the rectangle's pixels
+       screen.py FILE --mean X,Y,W,H      prints the rectangle's mean colour, rounded
        screen.py FILE --png OUT           writes the picture as a PNG, to look at
 
 FILE is a screenshot by "xwd -root" (the X server's ZPixmap of 24 or 32 bits)
@@ -95,7 +96,7 @@ def main():
     if sys.argv[2] == "--png":
         write_png(sys.argv[3], width, height, pixel)
         return
-    if sys.argv[2] in ("--colours", "--digest"):
+    if sys.argv[2] in ("--colours", "--digest", "--mean"):
         left, top, w, h = (int(v) for v in sys.argv[3].split(","))
         inside(left, top, width, height)
         inside(left + w - 1, top + h - 1, width, height)
@@ -103,6 +104,8 @@ def main():
         if sys.argv[2] == "--colours":
             for colour in sorted(set(pixels)):
                 print(*colour)
+        elif sys.argv[2] == "--mean":
+            print(*(round(sum(p[c] for p in pixels) / len(pixels)) for c in range(3)))
         else:
             print(hashlib.sha256(bytes(c for p in pixels for c in p)).hexdigest())
         return
