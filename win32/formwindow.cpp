@@ -209,7 +209,10 @@ LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam
             SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(self));
         }
         auto *self = reinterpret_cast<FormWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+        // Windows' own handling alone while the game says that memory ran
+        // out: it paints nothing and allocates nothing of ours.
+        return self && !isOutOfMemory() ? self->handle(message, wParam, lParam)
+                                        : DefWindowProcW(window, message, wParam, lParam);
     } catch (const std::bad_alloc &) {
         outOfMemory();
     }

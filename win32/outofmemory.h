@@ -8,5 +8,8 @@ namespace win32 {
 // with exit code 1. Called where an allocation failed, never across a Windows
 // callback.
 [[noreturn]] void outOfMemory();
+// While the box is up: its own message loop goes on dispatching the window's
+// messages, whose handlers would run out of memory again.
+bool isOutOfMemory();
 
 } // namespace win32
