@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Tajnovka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows resource script compiles with MinGW's windres, and the resources
-# in the object are the icon named MAINICON and the version information, every
-# one marked Czech, with the project's version.
+# in the object are the icon named MAINICON with its four sizes and the version
+# information, every one marked Czech, with the project's version.
 # Usage: windows_rc.sh RC VERSION
 set -euo pipefail
 source "$(dirname "$0")/testlib.sh"
@@ -22,6 +22,8 @@ expect() {
     grep -Fq "$1" "$out/back.rc" || { echo "FAIL: no $1 in the compiled resources"; cat "$out/back.rc"; exit 1; }
 }
 expect '"MAINICON" 14 /* RT_GROUP_ICON */'
+# The 16-colour 32 x 32 image, and the larger ones Explorer and the taskbar show.
+[ "$(grep -c '/\* RT_ICON \*/' "$out/back.rc")" = 4 ] || { echo "FAIL: MAINICON does not hold 4 images"; exit 1; }
 expect '1 VERSIONINFO'
 expect 'BLOCK "040504E2"'
 expect " FILEVERSION ${version//./, }, 0"

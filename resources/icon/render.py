@@ -6,6 +6,9 @@
 Writes, next to this script:
   tajnovka.ico          one 32 x 32, 4-bit (16 colour) BMP image with an
                         AND mask, which every ICO reader understands
+  tajnovka-windows.ico  that image first, then the 64, 128 and 256 pixel
+                        PNG copies, for Explorer's and the taskbar's larger
+                        icons (the Windows program's MAINICON)
   tajnovka-N.png        N = 32, 64, 128, 256: nearest-neighbour RGBA copies
                         for the hicolor theme
   tajnovka.svg          the same pixels as squares, for the theme's scalable
@@ -85,9 +88,20 @@ def ico_bytes(palette, rows):
     header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 4, 0,
                          len(xor) + len(mask), 0, 0, 16, 0)
     image = header + colours + bytes(xor) + bytes(mask)
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
-    return directory + entry + image
+    return icon_file([(SIZE, 16, 4, image)])
+
+
+def icon_file(images):
+    """An ICO of (size, colours, bits, data) images, in that order; a size of
+    256 is written as 0, as the format wants."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries, data = b"", b""
+    for size, colours, bits, image in images:
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits, len(image), offset)
+        offset += len(image)
+        data += image
+    return directory + entries + data
 
 
 def png_bytes(palette, rows, scale):
@@ -156,6 +170,11 @@ def main():
     outputs = {"tajnovka.ico": ico, "tajnovka.svg": svg_bytes(palette, rows)}
     for n in PNG_SIZES:
         outputs[f"tajnovka-{n}.png"] = png_bytes(palette, rows, n // SIZE)
+    # Windows reads PNG images in an ICO since Vista; the small one stays the
+    # 16-colour image that every reader knows.
+    small = ico[22:]
+    outputs["tajnovka-windows.ico"] = icon_file(
+        [(SIZE, 16, 4, small)] + [(n, 0, 32, outputs[f"tajnovka-{n}.png"]) for n in PNG_SIZES if n > SIZE])
     for name, data in outputs.items():
         with open(os.path.join(HERE, name), "wb") as f:
             f.write(data)
