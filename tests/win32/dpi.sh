@@ -14,14 +14,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 exe=$1
 MSAA=$2
 PICTURE=$3
-WINEPREFIX=$4
+"$here/wineprefix.sh" "$4"
+# The build's prefix is every Windows test's: this one plays in a copy of its
+# own (a few seconds), which goes with the test's scratch root however it ends,
+# so no other test ever sees its DPI.
+WINEPREFIX=$TMPDIR/wineprefix
+cp -a "$4" "$WINEPREFIX"
 source "$here/winelib.sh"
-"$here/wineprefix.sh" "$WINEPREFIX"
 source "$here/screenlib.sh"
 
-# The prefix is every Windows test's: its DPI goes back to 96 however this ends.
 set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
-trap 'set_dpi 96' EXIT
 
 # Políčko 2, 3 in the layout's pixels, and the inside of it whose colours are
 # compared, clear of the edges where neighbours overlap and scaling blends.
