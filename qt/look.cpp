@@ -4,17 +4,13 @@
 
 #include <QStringList>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace ui {
 namespace {
 
 // Where the designed faces may be installed they come first; elsewhere the free
 // faces with their metrics are asked for at once, since every family that is
 // not installed sends the font lookup through the system's fallbacks first.
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+#if defined(Q_OS_MACOS)
 const QStringList Sans {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
 const QStringList Mono {QStringLiteral("Courier"), QStringLiteral("Liberation Mono")};
 #else
@@ -40,15 +36,9 @@ QColor fillColour(const form::Fill &fill)
 {
     switch (fill.source) {
     case form::Fill::Source::Window:
-#ifdef Q_OS_WIN
-    {
-        const COLORREF c = GetSysColor(COLOR_GRADIENTACTIVECAPTION);
-        return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-    }
-#else
-        // Windows' own default for the end of an active title bar's gradient.
+        // Windows' own default for the end of an active title bar's gradient;
+        // the Windows build asks the system for its scheme's.
         return QColor(185, 209, 234);
-#endif
     case form::Fill::Source::Own: return colour(fill.rgb);
     case form::Fill::Source::None: break;
     }
