@@ -13,7 +13,8 @@ BoardCursor::BoardCursor(TForm &form)
         std::vector<int> &row = m_cells.emplace_back();
         for (const char *name : names)
             row.push_back(form.indexOf(name));
-        m_top = std::max(m_top, *std::max_element(row.begin(), row.end()));
+        if (!row.empty())
+            m_top = std::max(m_top, *std::max_element(row.begin(), row.end()));
     }
 }
 

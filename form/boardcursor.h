@@ -28,6 +28,9 @@ public:
     int row() const { return m_row; }
     int column() const { return m_column; }
     int control(int row, int column) const { return m_cells[std::size_t(row)][std::size_t(column)]; }
+    // The grid's control stacked highest, or -1 for a form without a grid:
+    // a mark drawn just above it lies beneath whatever covers the grid.
+    int topControl() const { return m_top; }
 
     bool isCellOpen(int row, int column, Size client) const;
     bool isOpen(Size client) const;
@@ -52,7 +55,7 @@ private:
 
     TForm &m_form;
     std::vector<std::vector<int>> m_cells;
-    int m_top = 0; // the grid's control stacked highest
+    int m_top = -1;
     int m_row = 0;
     int m_column = 0;
 };

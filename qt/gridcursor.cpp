@@ -48,7 +48,6 @@ Cursor::Key boardKey(int key)
 
 GridCursor::GridCursor(FormWindow &window)
     : QWidget(&window)
-    , m_window(window)
     , m_cursor(window.form())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -56,20 +55,10 @@ GridCursor::GridCursor(FormWindow &window)
     setFocusPolicy(Qt::NoFocus);
     hide();
     // Just above the grid, so that whatever stands above it covers the mark too.
-    int top = 0;
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int column = 0; column < columnCount(); ++column)
-            top = std::max(top, m_cursor.control(row, column));
-    }
-    if (top + 1 < window.form().controlCount())
-        stackUnder(window.widget(top + 1));
+    if (const int above = m_cursor.topControl() + 1; above < window.form().controlCount())
+        stackUnder(window.widget(above));
     // The last column may run past the window's edge; the mark stays in sight.
     window.installEventFilter(this);
-}
-
-TControl *GridCursor::control(int row, int column) const
-{
-    return static_cast<TControl *>(m_window.widget(m_cursor.control(row, column)));
 }
 
 QRect GridCursor::markRect(int row, int column) const

@@ -30,15 +30,10 @@ public:
     int row() const { return m_cursor.row(); }
     int column() const { return m_cursor.column(); }
     int cell() const { return row() * columnCount() + column(); }
-    TControl *control(int row, int column) const;
     // Where the mark of a cell lies, in the window's coordinates.
     QRect markRect(int row, int column) const;
 
     bool isOpen() const { return m_cursor.isOpen(clientSize(parentWidget())); }
-    bool isCellOpen(int row, int column) const
-    {
-        return m_cursor.isCellOpen(row, column, clientSize(parentWidget()));
-    }
     // Takes the focus on the cell that had it last.
     void enter();
 
@@ -53,7 +48,6 @@ private:
     // Tells screen readers which cell the player is on.
     void reportFocus();
 
-    FormWindow &m_window;
     form::BoardCursor m_cursor;
 };
 

@@ -75,10 +75,6 @@ FormWindow::FormWindow(form::TForm &form, HINSTANCE instance)
     , m_board(form)
     , m_picture(loadPicture(instance, form.layout()))
 {
-    for (int row = 0; row < m_board.rowCount(); ++row) {
-        for (int column = 0; column < m_board.columnCount(); ++column)
-            m_markLayer = std::max(m_markLayer, m_board.control(row, column));
-    }
     const form::FormSettings &settings = form.layout().form;
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof(windowClass);
@@ -337,7 +333,7 @@ void FormWindow::paintForm(HDC dc, const form::Rect &damaged)
         const form::Rect rect = m_dpi.toDevice(m_form.geometry(i));
         if (!m_children[std::size_t(i)] && m_form.isVisible(i) && !rect.intersected(damaged).isEmpty())
             paintControl(dc, i, damaged);
-        if (i == m_markLayer && boardHasFocus())
+        if (i == m_board.topControl() && boardHasFocus())
             paintMark(dc, m_dpi.toDevice(markRect()));
     }
 }
@@ -358,7 +354,7 @@ void FormWindow::paintControl(HDC dc, int control, const form::Rect &damaged)
 
 void FormWindow::enterBoard()
 {
-    if (m_markLayer >= 0 && m_board.isOpen(clientSize()))
+    if (m_board.topControl() >= 0 && m_board.isOpen(clientSize()))
         focusBoard();
 }
 
@@ -423,7 +419,8 @@ bool FormWindow::boardKey(WPARAM key)
 
 form::Rect FormWindow::markRect() const
 {
-    return m_markLayer < 0 ? form::Rect {} : m_board.markRect(m_board.row(), m_board.column(), clientSize());
+    return m_board.topControl() < 0 ? form::Rect {}
+                                    : m_board.markRect(m_board.row(), m_board.column(), clientSize());
 }
 
 const Bitmap &FormWindow::picture(int image)

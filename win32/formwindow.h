@@ -79,9 +79,6 @@ private:
     std::vector<HWND> m_children;
     HWND m_lastFocus = nullptr;
     form::BoardCursor m_board;
-    // The mark is painted just above this control, the board's topmost, so
-    // that what stands above the board covers the mark too.
-    int m_markLayer = -1;
     Dpi m_dpi;
     Fonts m_fonts;
     TJPEGImage m_picture;
