@@ -25,11 +25,12 @@ void TLabel::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), m_colour);
     // Blanks leave no ink; laying them out would only load the font, which a
     // label whose caption is all blanks may never need otherwise.
-    const QString caption = this->caption();
-    if (caption.trimmed().isEmpty())
+    const std::string &caption = form().caption(index());
+    if (caption.find_first_not_of(" \t") == std::string::npos)
         return;
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+    painter.drawText(
+        rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(caption));
 }
 
 } // namespace ui
