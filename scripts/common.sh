@@ -38,3 +38,39 @@ build_tests() {
     build build/test -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
         -DTAJNOVKA_BENCHMARKS=ON
 }
+
+# unpack_libjpeg_source VERSION DIR: Debian's own source package of
+# libjpeg-turbo, of the version Debian's libjpeg62-turbo has, unpacked into
+# DIR/src (DIR made afresh), for the builds that cannot use Debian's binary
+# package. apt needs root (or sudo).
+unpack_libjpeg_source() {
+    local version=$1 work=$2
+    # Source packages come from the Debian mirror this machine already uses: its
+    # deb entries get deb-src beside them, with their options (the same signing
+    # key). Debian 12's images keep them in the deb822 file debian.sources, the
+    # installer and debootstrap in the one-line sources.list; other repositories
+    # have files of their own and are left alone.
+    if [ -z "$(apt-get indextargets 'Identifier: Sources')" ]; then
+        echo "Adding deb-src beside deb for the Debian mirror"
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            as_root sed -i '/^Types:/{/deb-src/!s/$/ deb-src/}' /etc/apt/sources.list.d/debian.sources
+        fi
+        if [ -f /etc/apt/sources.list ]; then
+            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | as_root tee -a /etc/apt/sources.list >/dev/null
+        fi
+    fi
+    as_root apt-get update -qq
+
+    # As root, apt downloads as its own unprivileged user: it must be able to
+    # write there, which a folder under /root is not.
+    local download
+    download=$(mktemp -d)
+    [ "$(id -u)" -ne 0 ] || chown _apt "$download"
+    (cd "$download" && apt-get source -qq --download-only "libjpeg62-turbo=$version")
+    rm -rf "$work"
+    mkdir -p "$work"
+    # apt checked every file against the signed index, so dpkg-source need not
+    # look for the maintainer's key, which only the large debian-keyring has.
+    dpkg-source --no-check -x "$download"/libjpeg-turbo_*.dsc "$work/src" >/dev/null
+    rm -rf "$download"
+}
