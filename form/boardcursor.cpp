@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/boardcursor.h"
 
+#include "form/tform.h"
+
 #include <algorithm>
 
 namespace form {
 
-BoardCursor::BoardCursor(TForm &form)
+BoardCursor::BoardCursor(const TForm &form)
     : m_form(form)
 {
     for (const auto &names : form.layout().grid) {
@@ -18,9 +20,9 @@ BoardCursor::BoardCursor(TForm &form)
     }
 }
 
-bool BoardCursor::isCellOpen(int row, int column, Size client) const
+bool BoardCursor::isCellOpen(int row, int column) const
 {
-    Region place(m_form.geometry(control(row, column)).intersected({0, 0, client.width, client.height}));
+    Region place(m_form.geometry(control(row, column)).intersected(m_form.clientRect()));
     for (int above = m_top + 1; above < m_form.controlCount() && !place.isEmpty(); ++above) {
         if (m_form.isVisible(above))
             place.subtract(m_form.geometry(above));
@@ -28,51 +30,46 @@ bool BoardCursor::isCellOpen(int row, int column, Size client) const
     return !place.isEmpty();
 }
 
-bool BoardCursor::isOpen(Size client) const
+bool BoardCursor::isOpen() const
 {
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c) {
-            if (isCellOpen(r, c, client))
+            if (isCellOpen(r, c))
                 return true;
         }
     }
     return false;
 }
 
-Rect BoardCursor::markRect(int row, int column, Size client) const
+Rect BoardCursor::markRect(int row, int column) const
 {
-    const Rect shown = m_form.geometry(control(row, column)).intersected({0, 0, client.width, client.height});
+    const Rect shown = m_form.geometry(control(row, column)).intersected(m_form.clientRect());
     const Rect mark = shown.adjusted(MarkInset, MarkInset, -MarkInset, -MarkInset);
     return mark.isEmpty() ? Rect {} : mark;
 }
 
-BoardCursor::Outcome BoardCursor::press(Key key, Size client)
+bool BoardCursor::move(Move move)
 {
-    if (!isOpen(client))
-        return Outcome::Left;
-    switch (key) {
-    case Key::Left: return moveTo(m_row, m_column - 1);
-    case Key::Right: return moveTo(m_row, m_column + 1);
-    case Key::Up: return moveTo(m_row - 1, m_column);
-    case Key::Down: return moveTo(m_row + 1, m_column);
-    case Key::Home: return moveTo(m_row, 0);
-    case Key::End: return moveTo(m_row, columnCount() - 1);
-    case Key::Press: m_form.click(control(m_row, m_column), client); return Outcome::Stayed;
-    case Key::Leave: return Outcome::Left;
-    case Key::Other: return Outcome::Stayed;
+    switch (move) {
+    case Move::Left: return moveTo(m_row, m_column - 1);
+    case Move::Right: return moveTo(m_row, m_column + 1);
+    case Move::Up: return moveTo(m_row - 1, m_column);
+    case Move::Down: return moveTo(m_row + 1, m_column);
+    case Move::Home: return moveTo(m_row, 0);
+    case Move::End: return moveTo(m_row, columnCount() - 1);
     }
-    return Outcome::Stayed;
+    return false;
 }
 
-BoardCursor::Outcome BoardCursor::moveTo(int row, int column)
+bool BoardCursor::moveTo(int row, int column)
 {
     row = std::clamp(row, 0, rowCount() - 1);
     column = std::clamp(column, 0, columnCount() - 1);
     if (row == m_row && column == m_column)
-        return Outcome::Stayed;
+        return false;
     m_row = row;
     m_column = column;
-    return Outcome::Moved;
+    return true;
 }
 
 } // namespace form

@@ -63,7 +63,7 @@ const Layout Form1Layout {
         tile("Label25", 336, 392, "Label25Click"),
         tile("Label26", 224, 392, "Label26Click"),
         tile("Label27", 448, 392, "Label27Click"),
-        {"Shape1",  Kind::Shape,  Rect {0, 40, 593, 441},  {},       WindowFill,  nullptr, Sizing::Fixed, false, nullptr},
+        {"Shape1",  Kind::Shape,  Rect {0, 40, 593, 441},  {},       WindowFill,  nullptr, Sizing::Fixed, false, nullptr, Resource::None, 0x000000},
         {"Label28", Kind::Label,  Rect {0, 240, 51, 33},   "ě,ů",   WindowFill,  &WinMessageFont, Sizing::ToCaption, false, nullptr},
         {"Edit1",   Kind::Edit,   Rect {200, 8, 121, 28},  {},       SkyBlue, &WindowFont, Sizing::Fixed, true, nullptr},
         {"Button1", Kind::Button, Rect {320, 8, 75, 25},   "Ou Gey", NoFill,    &ButtonFont, Sizing::Fixed, true, "Button1Click"},

@@ -59,6 +59,7 @@ struct ControlRow {
     bool visible;
     const char *handler; // the form's handler bound to the click; nullptr for none
     Resource picture = Resource::None; // an image's picture
+    Rgb pen = 0x000000; // a shape's one-pixel outline
 };
 
 struct FormSettings {

@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The form's state, which control a click reaches, and the click rule.
 #include "form/tform.h"
 
 #include "game/fatal.h"
 
 namespace form {
-
 TForm::TForm(const Layout &layout)
     : m_layout(layout)
     , m_handlers(layout.controls.size())
+    , m_pictures(layout.controls.size())
+    , m_failureReported(layout.controls.size())
+    , m_board(*this)
+    , m_clientSize(layout.form.clientSize)
 {
     m_controls.reserve(layout.controls.size());
     for (const ControlRow &row : layout.controls)
@@ -32,13 +36,39 @@ void TForm::unboundHandler(int control) const
 void TForm::setView(FormView *view)
 {
     m_view = view;
-    for (int i = 0; i < controlCount(); ++i)
+    if (!view)
+        return;
+    for (int i = 0; i < controlCount(); ++i) {
         fitToCaption(i);
+        if (row(i).kind == Kind::Image)
+            setPicture(i, view->resource(row(i).picture), view->pixelOrder());
+    }
 }
 
-int TForm::controlAt(Point p, Size client) const
+void TForm::setPicture(int image, Bytes bytes, TJPEGImage::PixelOrder order)
 {
-    if (!Rect {0, 0, client.width, client.height}.contains(p))
+    m_pictures[std::size_t(image)] = TJPEGImage(bytes.data, bytes.size, order);
+    m_failureReported[std::size_t(image)] = false;
+    invalidate(geometry(image));
+}
+
+void TForm::setClientSize(Size size)
+{
+    if (size.width == m_clientSize.width && size.height == m_clientSize.height)
+        return;
+    const Rect markBefore = markRect();
+    m_clientSize = size;
+    // The last column may run past the client area's edge; the mark stays
+    // inside it, so where it lies changes with the size.
+    if (markRect() != markBefore) {
+        invalidate(markBefore);
+        invalidate(markRect());
+    }
+}
+
+int TForm::controlAt(Point p) const
+{
+    if (!clientRect().contains(p))
         return -1;
     for (int i = controlCount() - 1; i >= 0; --i) {
         if (isVisible(i) && geometry(i).contains(p))
@@ -47,11 +77,11 @@ int TForm::controlAt(Point p, Size client) const
     return -1;
 }
 
-Region TForm::reachableRegion(int control, Size client) const
+Region TForm::reachableRegion(int control) const
 {
     if (!isVisible(control))
         return {};
-    Region region(geometry(control).intersected({0, 0, client.width, client.height}));
+    Region region(geometry(control).intersected(clientRect()));
     for (int above = control + 1; above < controlCount() && !region.isEmpty(); ++above) {
         if (isVisible(above))
             region.subtract(geometry(above));
@@ -59,7 +89,7 @@ Region TForm::reachableRegion(int control, Size client) const
     return region;
 }
 
-void TForm::leftButtonDown(Point p, Size client) { m_pressed = controlAt(p, client); }
+void TForm::leftButtonDown(Point p) { m_pressed = controlAt(p); }
 
 void TForm::leftButtonUp(Point p)
 {
@@ -70,9 +100,9 @@ void TForm::leftButtonUp(Point p)
         clicked(pressed);
 }
 
-void TForm::click(int control, Size client)
+void TForm::click(int control)
 {
-    if (!reachableRegion(control, client).isEmpty())
+    if (!reachableRegion(control).isEmpty())
         clicked(control);
 }
 
@@ -80,52 +110,6 @@ void TForm::clicked(int control)
 {
     if (hasHandler(control))
         m_handlers[std::size_t(control)]();
-}
-
-Role TForm::role(int control) const
-{
-    // A control with a handler is something to press, whatever it looks like.
-    if (hasHandler(control))
-        return Role::Button;
-    switch (row(control).kind) {
-    case Kind::Label: return Role::Text;
-    case Kind::Image: return Role::Graphic;
-    case Kind::Shape: return Role::Pane;
-    case Kind::Edit: return Role::Edit;
-    case Kind::Button: return Role::Button;
-    }
-    return Role::Pane;
-}
-
-namespace {
-
-const AccessibleRow *readingRow(const Layout &layout, const char *name)
-{
-    for (const AccessibleRow &row : layout.reading) {
-        if (std::string_view(row.control) == name)
-            return &row;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-std::string TForm::accessibleName(int control) const
-{
-    const AccessibleRow *reading = readingRow(m_layout, row(control).name);
-    if (reading && !reading->name.empty())
-        return std::string(reading->name);
-    if (const int label = labelOf(control); label >= 0)
-        return caption(label);
-    return caption(control);
-}
-
-std::string_view TForm::accessibleDescription(int control) const
-{
-    if (!isVisible(control))
-        return hiddenDescription(control);
-    const AccessibleRow *reading = readingRow(m_layout, row(control).name);
-    return reading ? reading->description : std::string_view();
 }
 
 int TForm::cellOf(int control) const
@@ -141,35 +125,6 @@ int TForm::cellOf(int control) const
     return -1;
 }
 
-int TForm::labelOf(int control) const
-{
-    const AccessibleRow *reading = readingRow(m_layout, row(control).name);
-    return reading && reading->labelledBy ? indexOf(reading->labelledBy) : -1;
-}
-
-std::vector<int> TForm::readableControls() const
-{
-    std::vector<int> readable;
-    for (const AccessibleRow &reading : m_layout.reading) {
-        const int control = indexOf(reading.control);
-        if (isVisible(control) || !hasHandler(control))
-            readable.push_back(control);
-    }
-    return readable;
-}
-
-std::vector<int> TForm::uncoveredParts(int image) const
-{
-    std::vector<int> parts;
-    for (const AccessibleRow &reading : m_layout.reading) {
-        const int control = indexOf(reading.control);
-        if (control > image && !isVisible(control) && !hiddenDescription(control).empty()
-            && !geometry(control).intersected(geometry(image)).isEmpty())
-            parts.push_back(control);
-    }
-    return parts;
-}
-
 void TForm::setVisible(int control, bool visible)
 {
     if (isVisible(control) == visible)
@@ -177,7 +132,7 @@ void TForm::setVisible(int control, bool visible)
     const Rect before = geometry(control);
     m_controls[std::size_t(control)].visible = visible;
     fitToCaption(control);
-    changed(control, FormView::Change::Visibility, before);
+    changed(control, visible ? Event::Shown : Event::Hidden, before);
 }
 
 void TForm::setCaption(int control, std::string caption)
@@ -187,7 +142,7 @@ void TForm::setCaption(int control, std::string caption)
     const Rect before = geometry(control);
     m_controls[std::size_t(control)].caption = std::move(caption);
     fitToCaption(control);
-    changed(control, FormView::Change::Caption, before);
+    changed(control, Event::NameChanged, before);
 }
 
 // Nobody sees the size of a label that is not shown, so it is measured when it
@@ -204,10 +159,36 @@ void TForm::fitToCaption(int control)
     geometry.height = size.height;
 }
 
-void TForm::changed(int control, FormView::Change change, const Rect &before)
+void TForm::changed(int control, Event event, const Rect &before)
+{
+    if (!m_view)
+        return;
+    if (isNative(control)) {
+        m_view->nativeChanged(control);
+    } else {
+        invalidate(before);
+        invalidate(geometry(control));
+    }
+    tellReaders(control, event);
+}
+
+void TForm::invalidate(const Rect &rect) const
+{
+    const Rect shown = rect.intersected(clientRect());
+    if (m_view && !shown.isEmpty())
+        m_view->invalidate(shown);
+}
+
+void TForm::notify(Event event, Node node) const
 {
     if (m_view)
-        m_view->controlChanged(control, change, before);
+        m_view->notify(event, node);
+}
+
+void TForm::announce(const std::string &text)
+{
+    m_announcement = text;
+    notify(Event::Announcement, announcementNode());
 }
 
 } // namespace form

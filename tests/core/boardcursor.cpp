@@ -3,11 +3,22 @@
 // The keyboard on the board: where the keys lead, what they uncover, and when
 // the board is open to them: exactly when it is to the mouse.
 
-#include "form/boardcursor.h"
 #include "formfixture.h"
 
-using Key = form::BoardCursor::Key;
-using Outcome = form::BoardCursor::Outcome;
+using form::Key;
+
+namespace {
+
+// Onto the board with F6, as a player does, then the keys.
+void onBoard(Game &game, const std::vector<Key> &keys)
+{
+    game.form.keyPressed(Key::F6, form::NoModifier);
+    REQUIRE(game.form.focus() == form::BoardFocus);
+    for (const Key key : keys)
+        game.form.keyPressed(key, form::NoModifier);
+}
+
+} // namespace
 
 TEST_CASE("keys move the cursor as the player sees the cells and press what they reach")
 {
@@ -19,21 +30,21 @@ TEST_CASE("keys move the cursor as the player sees the cells and press what they
     } rows[] {
         {"nothing pressed", {}, 0, 0, Game::FullBoard},
         {"left and up stop at the edges", {Key::Left, Key::Up}, 0, 0, Game::FullBoard},
-        {"right, down, press", {Key::Right, Key::Down, Key::Press}, 1, 1, "#####/#.###/#####/#####/#####"},
-        {"end stops at the last column", {Key::End, Key::Right, Key::Press}, 0, 4,
+        {"right, down, press", {Key::Right, Key::Down, Key::Space}, 1, 1, "#####/#.###/#####/#####/#####"},
+        {"end stops at the last column", {Key::End, Key::Right, Key::Space}, 0, 4,
             "####./#####/#####/#####/#####"},
         {"home after end", {Key::End, Key::Home}, 0, 0, Game::FullBoard},
-        {"pressing an uncovered cell does nothing more", {Key::Press, Key::Press}, 0, 0,
+        {"pressing an uncovered cell does nothing more", {Key::Space, Key::Space}, 0, 0,
             ".####/#####/#####/#####/#####"},
-        {"to the far corner", {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::End, Key::Press},
+        {"to the far corner", {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::End, Key::Space},
             4, 4, "#####/#####/#####/#####/####."},
     };
     for (const auto &row : rows) {
         CAPTURE(row.what);
         Game game;
-        form::BoardCursor cursor(game.form);
-        for (const Key key : row.keys)
-            CHECK(cursor.press(key, Game::Designed) != Outcome::Left);
+        onBoard(game, row.keys);
+        CHECK(game.form.focus() == form::BoardFocus);
+        const form::BoardCursor &cursor = game.form.board();
         CHECK(cursor.row() == row.row);
         CHECK(cursor.column() == row.column);
         CHECK(game.board() == row.board);
@@ -43,8 +54,7 @@ TEST_CASE("keys move the cursor as the player sees the cells and press what they
 TEST_CASE("a paid press costs as a click does")
 {
     Game game;
-    form::BoardCursor cursor(game.form);
-    cursor.press(Key::Press, Game::Designed);
+    onBoard(game, {Key::Enter});
     CHECK(game.caption("Label2") == "Máte 24 bodů.");
     CHECK(game.view.announced.back() == "Červená vlaječka s písmenem V. Máte 24 bodů.");
 }
@@ -68,6 +78,7 @@ TEST_CASE("the board is open to the keys where a click reaches a tile or its pla
     for (const auto &row : rows) {
         CAPTURE(row.what);
         Game game;
+        game.form.setClientSize(row.client);
         if (row.win)
             game.guess("Tropka");
         if (std::string_view(row.what).rfind("every tile", 0) == 0) {
@@ -76,34 +87,33 @@ TEST_CASE("the board is open to the keys where a click reaches a tile or its pla
                     game.form.setVisible(game.control(tile), false);
             }
         }
-        form::BoardCursor cursor(game.form);
-        CHECK(cursor.isOpen(row.client) == row.open);
+        const form::BoardCursor &cursor = game.form.board();
+        CHECK(cursor.isOpen() == row.open);
         int open = 0;
         for (int r = 0; r < cursor.rowCount(); ++r) {
             for (int c = 0; c < cursor.columnCount(); ++c) {
-                const bool cellOpen = cursor.isCellOpen(r, c, row.client);
+                const bool cellOpen = cursor.isCellOpen(r, c);
                 open += cellOpen;
                 // Where its tile shows, the same question the mouse asks.
                 const int tile = cursor.control(r, c);
                 if (game.form.isVisible(tile))
-                    CHECK(cellOpen == !game.form.reachableRegion(tile, row.client).isEmpty());
+                    CHECK(cellOpen == !game.form.reachableRegion(tile).isEmpty());
             }
         }
         CHECK(open == row.openCells);
-        if (!row.open)
-            CHECK(cursor.press(Key::Right, row.client) == Outcome::Left);
+        // F6 reaches an open board only.
+        game.form.keyPressed(Key::F6, form::NoModifier);
+        CHECK((game.form.focus() == form::BoardFocus) == row.open);
     }
 }
 
 TEST_CASE("after a win in an enlarged window the keys uncover column 5 as the mouse does")
 {
     Game game;
+    game.form.setClientSize({900, 700});
     game.guess("Tropka");
-    form::BoardCursor cursor(game.form);
-    const form::Size enlarged {900, 700};
-    cursor.press(Key::Press, enlarged); // cell 1, 1 lies under the panel
-    cursor.press(Key::End, enlarged);
-    cursor.press(Key::Press, enlarged);
+    // Cell 1, 1 lies under the panel.
+    onBoard(game, {Key::Space, Key::End, Key::Space});
     CHECK(game.board() == "####./#####/#####/#####/#####");
     CHECK(game.caption("Label2") == "Máte 24 bodů.");
 }
@@ -111,8 +121,9 @@ TEST_CASE("after a win in an enlarged window the keys uncover column 5 as the mo
 TEST_CASE("the mark lies just inside the part of the cell that shows")
 {
     Game game;
-    form::BoardCursor cursor(game.form);
-    CHECK(cursor.markRect(0, 0, Game::Designed) == form::Rect {4, 44, 107, 79});
-    CHECK(cursor.markRect(0, 4, Game::Designed) == form::Rect {452, 44, 137, 79});
-    CHECK(cursor.markRect(4, 4, {300, 200}).isEmpty());
+    const form::BoardCursor &cursor = game.form.board();
+    CHECK(cursor.markRect(0, 0) == form::Rect {4, 44, 107, 79});
+    CHECK(cursor.markRect(0, 4) == form::Rect {452, 44, 137, 79});
+    game.form.setClientSize({300, 200});
+    CHECK(cursor.markRect(4, 4).isEmpty());
 }

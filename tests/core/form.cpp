@@ -32,11 +32,12 @@ TEST_CASE("a click reaches the topmost control shown under it, inside the client
     for (const auto &row : rows) {
         CAPTURE(row.what);
         Game game;
+        game.form.setClientSize(row.client);
         if (std::string_view(row.before) == "win")
             game.guess("Tropka");
         else if (*row.before)
             game.click(game.form.geometry(game.control(row.before)).centre());
-        const int reached = game.form.controlAt(row.at, row.client);
+        const int reached = game.form.controlAt(row.at);
         CHECK(std::string(reached < 0 ? "(window)" : game.form.row(reached).name)
             == (row.reached ? row.reached : "(window)"));
     }
@@ -58,7 +59,7 @@ TEST_CASE("a click is the left button pressed and released over the same control
     for (const auto &row : rows) {
         CAPTURE(row.what);
         Game game;
-        game.form.leftButtonDown(row.down, Game::Designed);
+        game.form.leftButtonDown(row.down);
         game.form.leftButtonUp(row.up);
         CHECK(game.board() == row.board);
     }
@@ -137,9 +138,10 @@ TEST_CASE("the part of a control a click reaches")
     for (const auto &row : rows) {
         CAPTURE(row.what);
         Game game;
+        game.form.setClientSize(row.client);
         if (row.win)
             game.guess("Dorvan");
-        const auto rects = game.form.reachableRegion(game.control(row.control), row.client).rects();
+        const auto rects = game.form.reachableRegion(game.control(row.control)).rects();
         REQUIRE(rects.size() == row.reached.size());
         for (std::size_t i = 0; i < rects.size(); ++i)
             CHECK(rects[i] == row.reached[i]);
@@ -152,7 +154,7 @@ TEST_CASE("what a screen reader reads, in its order")
     auto names = [&game] {
         std::string read;
         for (const int control : game.form.readableControls())
-            read += game.form.accessibleName(control) + "|";
+            read += game.form.name(game.form.controlNode(control)) + "|";
         return read;
     };
     const std::string start = names();
@@ -160,15 +162,16 @@ TEST_CASE("what a screen reader reads, in its order")
               "Co je na obrázku?|Co je na obrázku?|Ou Gey|Body: 25|Obrázek|Políčko 1, 1|Políčko 1, 2|", 0)
         == 0);
     const int edit = game.control("Edit1");
-    CHECK(game.form.accessibleDescription(edit) == "F6: políčka obrázku");
+    CHECK(game.form.description(game.form.controlNode(edit)) == "F6: políčka obrázku");
     CHECK(game.form.labelOf(edit) == game.control("Label1"));
-    CHECK(game.form.role(game.control("Label3")) == form::Role::Button);
-    CHECK(game.form.role(game.control("Label2")) == form::Role::Text);
-    CHECK(game.form.role(game.control("Image1")) == form::Role::Graphic);
+    CHECK(game.form.role(game.form.controlNode(game.control("Label3"))) == form::Role::Button);
+    CHECK(game.form.role(game.form.controlNode(game.control("Label2"))) == form::Role::Text);
+    CHECK(game.form.role(game.form.controlNode(game.control("Image1"))) == form::Role::Graphic);
 
     // An uncovered tile leaves the reading, and its place reads the picture.
     game.click({10, 60});
     CHECK(names().find("Políčko 1, 1|") == std::string::npos);
-    CHECK(game.form.accessibleDescription(game.control("Label3")) == "Červená vlaječka s písmenem V");
-    CHECK(game.form.accessibleDescription(game.control("Label28")).empty());
+    CHECK(
+        game.form.description(game.form.partNode(game.control("Label3"))) == "Červená vlaječka s písmenem V");
+    CHECK(game.form.description(game.form.controlNode(game.control("Label28"))).empty());
 }

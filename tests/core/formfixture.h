@@ -16,12 +16,24 @@ struct Blind : form::FormView {
     {
         return {8 * int(text.size()), 20};
     }
-    void controlChanged(int, Change, const form::Rect &) override { }
+    form::Bytes resource(form::Resource) override { return {}; }
+    TJPEGImage::PixelOrder pixelOrder() override { return TJPEGImage::PixelOrder::Rgb; }
+    void invalidate(const form::Rect &) override { }
+    void nativeChanged(int) override { }
     std::string text(int) override { return entry; }
-    void announce(const std::string &text) override { announced.push_back(text); }
+    void moveFocus(form::Focus focus) override { moved.push_back(focus); }
+    void notify(form::Event event, form::Node node) override
+    {
+        if (event == form::Event::Announcement)
+            announced.push_back(form->name(node));
+    }
+    void reportFailure(const std::string &message) override { failures.push_back(message); }
 
+    const form::TForm *form = nullptr;
+    std::vector<form::Focus> moved;
     std::string entry;
     std::vector<std::string> announced;
+    std::vector<std::string> failures;
 };
 
 struct Game {
@@ -29,17 +41,19 @@ struct Game {
         : penaltyCount(penaltyCountAtStart)
         , form(penaltyCount)
     {
+        view.form = &form;
         form.setView(&view);
+        form.focusEntered(form.initialFocus());
     }
     ~Game() { form.setView(nullptr); }
 
     int control(const char *name) const { return form.indexOf(name); }
     std::string caption(const char *name) const { return form.caption(control(name)); }
 
-    // A click of the mouse at a client point of a window of this size.
-    void click(form::Point at, form::Size client = Designed)
+    // A click of the mouse at a client point.
+    void click(form::Point at)
     {
-        form.leftButtonDown(at, client);
+        form.leftButtonDown(at);
         form.leftButtonUp(at);
     }
     void guess(std::string text)
