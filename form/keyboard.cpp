@@ -73,6 +73,10 @@ KeyResult TForm::keyPressed(Key key, Modifiers modifiers)
             return KeyResult::Used;
         const std::size_t here = std::size_t(at - stops.begin());
         const std::size_t count = stops.size();
+        if (m_boardTabStop && m_board.isOpen() && ((modifiers & Shift) ? here == 0 : here + 1 == count)) {
+            moveFocus(BoardFocus);
+            return KeyResult::Used;
+        }
         moveFocus(stops[(modifiers & Shift) ? (here + count - 1) % count : (here + 1) % count]);
         return KeyResult::Used;
     }

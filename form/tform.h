@@ -148,6 +148,9 @@ public:
     // board's mark does not show.
     void setActive(bool active);
     KeyResult keyPressed(Key key, Modifiers modifiers);
+    // Where the system keeps F6 for itself, as a browser does, Tab reaches the
+    // board too: after the last control, and Shift+Tab before the first.
+    void setBoardTabStop(bool tabStop) { m_boardTabStop = tabStop; }
 
     // The screen reader's tree (accessible.h).
     Node controlNode(int control) const { return 1 + control; }
@@ -255,6 +258,7 @@ private:
     int m_pressed = -1;
     Focus m_focus = NoFocus;
     bool m_active = true;
+    bool m_boardTabStop = false;
     std::string m_announcement;
 };
 
