@@ -127,9 +127,12 @@ TEST_CASE("every front end's sequences, played on the form alone")
         Player player;
         for (const parity::Step &step : sequence.steps)
             player.play(step);
-        for (const auto &[what, expected] : sequence.expected) {
+        // Not a structured binding: CAPTURE takes it into a lambda, which
+        // clang allows only from C++20 on.
+        for (const auto &expectation : sequence.expected) {
+            const std::string &what = expectation.first;
             CAPTURE(what);
-            CHECK(player.observed(what) == expected);
+            CHECK(player.observed(what) == expectation.second);
         }
     }
 }
