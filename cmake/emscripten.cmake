@@ -13,6 +13,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${TAJNOVKA_NODE};--no-experimental-fetch" CAC
 
 # Without exceptions a failed allocation or a libjpeg error aborts the whole
 # module instead of reaching the code that reports it.
-string(APPEND CMAKE_C_FLAGS_INIT " -fexceptions")
-string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fexceptions -sALLOW_MEMORY_GROWTH=1")
+set(CMAKE_C_FLAGS_INIT "-fexceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
