@@ -243,7 +243,7 @@
     function apply(element, node, info) {
         setAttribute(element, 'aria-label', info.name);
         setAttribute(element, 'aria-description', info.description);
-        element.hidden = !info.showing;
+        setAttribute(element, 'aria-hidden', info.showing ? null : 'true');
         if (info.role === Role.Button && !info.native)
             setAttribute(element, 'aria-disabled', info.pressable ? null : 'true');
         place(element, info.bounds, element.parentElement?.classList.contains('cell') ? gridOrigin() : [0, 0]);
@@ -349,10 +349,11 @@
                 setAttribute(element, 'aria-description', info.description);
                 continue;
             }
-            if (!listed.has(node)) {
-                element.hidden = true;
+            // A node the form does not list is not there; one it lists that
+            // nothing shows of is there but not for a reader now.
+            element.hidden = !listed.has(node);
+            if (element.hidden)
                 continue;
-            }
             if (info.role === Role.Text)
                 element.textContent = info.name;
             apply(element, node, info);
