@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Tajnovka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board in Chromium, pixel for pixel as the Qt build shows it: the
+// README's screenshots, which scripts/screenshots takes from the Qt game under
+// Xvfb, against screenshots of the page after the same clicks and keys. The
+// top strip holds the browser's own entry and button, and text that two
+// rasterisers need not place alike, so it is left out; the board, the
+// picture and its parts are compared whole. At twice the pixel ratio, every
+// pixel of the board becomes four of the same colour.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import {play, settled} from './game.mjs';
+import {SITE, WAIT_MS, launchBrowser, openGame, serve, shotPath} from './harness.mjs';
+import {decodePng, pixelAt} from './png.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const BOARD_TOP = 40;
+
+// The steps of scripts/screenshots for each of its pictures.
+const STATES = [
+    {name: 'start', steps: []},
+    {
+        name: 'play',
+        steps: [['click', '57,83'], ['click', '281,171'], ['click', '169,259'], ['click', '525,259'],
+            ['click', '260,22'], ['type', 'Pepa'], ['click', '357,20']],
+    },
+];
+
+let server;
+let browser;
+before(async () => {
+    server = await serve(SITE);
+    browser = await launchBrowser();
+});
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+// Where the two differ on the board, as a few examples; empty when alike.
+function differences(qt, web, ratio) {
+    const found = [];
+    let count = 0;
+    for (let y = BOARD_TOP; y < qt.height; ++y) {
+        for (let x = 0; x < qt.width; ++x) {
+            const want = pixelAt(qt, x, y).join(',');
+            for (let dy = 0; dy < ratio; ++dy) {
+                for (let dx = 0; dx < ratio; ++dx) {
+                    const got = pixelAt(web, x * ratio + dx, y * ratio + dy).join(',');
+                    if (got !== want && count++ < 5)
+                        found.push(`(${x},${y}) Qt ${want}, Chromium ${got}`);
+                }
+            }
+        }
+    }
+    return count ? [`${count} pixels differ`, ...found] : [];
+}
+
+for (const ratio of [1, 2]) {
+    for (const state of STATES) {
+        test(`the board of ${state.name} at pixel ratio ${ratio} is the Qt build's`, {timeout: WAIT_MS}, async () => {
+            const qt = decodePng(readFileSync(join(here, `../../docs/screenshots/${state.name}.png`)));
+            const page = await openGame(browser, server.url, {deviceScaleFactor: ratio});
+            try {
+                for (const step of state.steps)
+                    await play(page, step);
+                // Away from the board, as scripts/screenshots moves it.
+                await page.mouse.move(0, 0);
+                await settled(page);
+                const path = shotPath(`pixels-${state.name}-${ratio}x`);
+                const web = decodePng(await page.locator('#surface').screenshot({path}));
+                assert.deepEqual([web.width, web.height], [qt.width * ratio, qt.height * ratio]);
+                assert.deepEqual(differences(qt, web, ratio), [], `see ${path}`);
+            } finally {
+                await page.context().close();
+            }
+        });
+    }
+}
