@@ -316,6 +316,7 @@ EMSCRIPTEN_KEEPALIVE const char *tajnovka_grid()
         const form::BoardCursor &board = form1->board();
         returned = "{\"open\":";
         returned += board.isOpen() ? "true" : "false";
+        returned += ",\"cursor\":" + std::to_string(board.row() * board.columnCount() + board.column());
         returned += ",\"rows\":[";
         for (int r = 0; r < board.rowCount(); ++r) {
             returned += r ? ",[" : "[";

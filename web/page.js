@@ -149,11 +149,14 @@
         moveFocus(focus) {
             movingFocus = true;
             try {
-                const target = focus === BoardFocus ? grid : natives.get(focus);
+                const target = natives.get(focus);
                 if (target)
                     target.focus({preventScroll: true});
                 else if (focus === NoFocus)
                     document.activeElement?.blur();
+                // The board's cell takes the page's focus once the form has
+                // the board (updateTree).
+                scheduleTree();
             } finally {
                 movingFocus = false;
             }
@@ -241,7 +244,8 @@
 
     // The ARIA of a node's element, as the form answers now.
     function apply(element, node, info) {
-        setAttribute(element, 'aria-label', info.name);
+        // A text says itself; everything else is named.
+        setAttribute(element, 'aria-label', info.role === Role.Text ? null : info.name);
         setAttribute(element, 'aria-description', info.description);
         setAttribute(element, 'aria-hidden', info.showing ? null : 'true');
         if (info.role === Role.Button && !info.native)
@@ -294,9 +298,10 @@
         element.id = 'board';
         element.className = 'node';
         element.setAttribute('role', 'grid');
-        element.tabIndex = 0;
-        element.addEventListener('focus', () => {
-            if (!movingFocus)
+        // The grid pattern's roving focus: the cell the form's cursor is on
+        // has the page's focus and is the board's one tab stop.
+        element.addEventListener('focusin', () => {
+            if (!movingFocus && !stopped)
                 module._tajnovka_focus_entered(BoardFocus);
         });
         for (const row of layout.rows) {
@@ -311,6 +316,7 @@
                 covered.setAttribute('role', 'button');
                 const node = module._tajnovka_control_node(control);
                 covered.id = `node-${node}`;
+                covered.tabIndex = -1;
                 covered.addEventListener('click', () => module._tajnovka_press(node));
                 elements.set(node, covered);
                 const uncovered = document.createElement('div');
@@ -318,6 +324,7 @@
                 uncovered.setAttribute('role', 'img');
                 const part = module._tajnovka_part_node(control);
                 uncovered.id = `node-${part}`;
+                uncovered.tabIndex = -1;
                 elements.set(part, uncovered);
                 cell.append(covered, uncovered);
                 rowElement.append(cell);
@@ -341,7 +348,6 @@
             if (element === grid) {
                 setAttribute(grid, 'aria-label', info.name);
                 place(grid, info.bounds);
-                grid.tabIndex = json(module._tajnovka_grid()).open ? 0 : -1;
                 continue;
             }
             if (info.native) {
@@ -358,8 +364,21 @@
                 element.textContent = info.name;
             apply(element, node, info);
         }
-        const focused = module._tajnovka_focus() === BoardFocus ? module._tajnovka_focused_node() : -1;
-        setAttribute(grid, 'aria-activedescendant', focused >= 0 ? `node-${focused}` : null);
+        const onBoard = module._tajnovka_focus() === BoardFocus;
+        const board = json(module._tajnovka_grid());
+        // The cursor's cell: its button while covered, else its image.
+        const cellElement = grid.querySelectorAll('.cell')[board.cursor];
+        const cell = [...cellElement.children].find((element) => !element.hidden);
+        for (const element of grid.querySelectorAll('.node'))
+            element.tabIndex = element === cell && board.open ? 0 : -1;
+        if (onBoard && cell && document.activeElement !== cell) {
+            movingFocus = true;
+            try {
+                cell.focus({preventScroll: true});
+            } finally {
+                movingFocus = false;
+            }
+        }
     }
 
     function buildNatives(settings) {

@@ -97,9 +97,8 @@ export async function observe(page) {
         }).join('')).join('/');
         const active = document.activeElement;
         let focus = '-';
-        if (active === grid) {
-            const cell = document.getElementById(grid.getAttribute('aria-activedescendant'));
-            focus = cell ? cell.getAttribute('aria-label') : '-';
+        if (active && grid.contains(active)) {
+            focus = active.getAttribute('aria-label');
         } else if (active && windowElement.contains(active)) {
             focus = active.getAttribute('aria-label') || active.textContent;
         }

@@ -48,6 +48,14 @@ export async function openGame(browser, url, {deviceScaleFactor = 1, serviceWork
     return page;
 }
 
+// The same page with a fresh game: the module and every state of the last
+// game are gone with the document.
+export async function restart(page, url) {
+    page.errors.length = 0;
+    await page.goto(url, {timeout: WAIT_MS});
+    await waitForState(page, ['running', 'failed']);
+}
+
 export async function waitForState(page, states) {
     await page.waitForFunction((wanted) => wanted.includes(document.documentElement.dataset.state),
         states, {timeout: WAIT_MS});

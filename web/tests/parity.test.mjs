@@ -7,13 +7,15 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {observe, play, sequences} from './game.mjs';
-import {SITE, WAIT_MS, launchBrowser, openGame, serve} from './harness.mjs';
+import {SITE, WAIT_MS, launchBrowser, openGame, restart, serve} from './harness.mjs';
 
 let server;
 let browser;
+let page;
 before(async () => {
     server = await serve(SITE);
     browser = await launchBrowser();
+    page = await openGame(browser, server.url);
 });
 after(async () => {
     await browser?.close();
@@ -22,16 +24,12 @@ after(async () => {
 
 for (const sequence of sequences()) {
     test(sequence.name, {timeout: WAIT_MS}, async () => {
-        const page = await openGame(browser, server.url);
-        try {
-            for (const step of sequence.steps)
-                await play(page, step);
-            const seen = await observe(page);
-            for (const [what, expected] of sequence.expected)
-                assert.equal(seen[what], expected, `${what} after: ${sequence.steps.map((s) => s.join(' ')).join('; ')}`);
-            assert.deepEqual(page.errors, []);
-        } finally {
-            await page.context().close();
-        }
+        await restart(page, server.url);
+        for (const step of sequence.steps)
+            await play(page, step);
+        const seen = await observe(page);
+        for (const [what, expected] of sequence.expected)
+            assert.equal(seen[what], expected, `${what} after: ${sequence.steps.map((s) => s.join(' ')).join('; ')}`);
+        assert.deepEqual(page.errors, []);
     });
 }
