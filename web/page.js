@@ -360,7 +360,7 @@
             element.hidden = !listed.has(node);
             if (element.hidden)
                 continue;
-            if (info.role === Role.Text)
+            if (info.role === Role.Text && element.textContent !== info.name)
                 element.textContent = info.name;
             apply(element, node, info);
         }
