@@ -55,8 +55,21 @@
         document.documentElement.dataset.state = 'failed';
     }
 
+    // What the module answers once it has stopped (out of memory) is no
+    // answer: whatever asked gives up quietly.
+    class Stopped extends Error {}
     function json(pointer) {
+        if (stopped || !pointer)
+            throw new Stopped();
         return JSON.parse(module.UTF8ToString(pointer));
+    }
+    function quietly(action) {
+        try {
+            action();
+        } catch (error) {
+            if (!(error instanceof Stopped))
+                throw error;
+        }
     }
 
     function colour(rgb) {
@@ -135,12 +148,14 @@
             const element = natives.get(control);
             if (!element)
                 return;
-            const state = json(module._tajnovka_native(control));
-            element.hidden = !state.visible;
-            const [left, top, width, height] = state.rect;
-            Object.assign(element.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
-            if (element.tagName === 'BUTTON')
-                element.textContent = state.caption;
+            quietly(() => {
+                const state = json(module._tajnovka_native(control));
+                element.hidden = !state.visible;
+                const [left, top, width, height] = state.rect;
+                Object.assign(element.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
+                if (element.tagName === 'BUTTON')
+                    element.textContent = state.caption;
+            });
             scheduleTree();
         },
         text(control) {
@@ -163,7 +178,7 @@
         },
         notify(event, node) {
             if (event === Announcement)
-                say(json(module._tajnovka_node(node)).name);
+                quietly(() => say(json(module._tajnovka_node(node)).name));
             scheduleTree();
         },
         // After the paint, beside the game, which goes on.
@@ -230,8 +245,7 @@
         treeScheduled = true;
         queueMicrotask(() => {
             treeScheduled = false;
-            if (!stopped)
-                updateTree();
+            quietly(updateTree);
         });
     }
 
@@ -317,7 +331,7 @@
                 const node = module._tajnovka_control_node(control);
                 covered.id = `node-${node}`;
                 covered.tabIndex = -1;
-                covered.addEventListener('click', () => module._tajnovka_press(node));
+                covered.addEventListener('click', () => stopped || module._tajnovka_press(node));
                 elements.set(node, covered);
                 const uncovered = document.createElement('div');
                 uncovered.className = 'node';
@@ -391,14 +405,14 @@
                 element.spellcheck = false;
             } else {
                 element.type = 'button';
-                element.addEventListener('click', () => module._tajnovka_clicked(native.control));
+                element.addEventListener('click', () => stopped || module._tajnovka_clicked(native.control));
             }
             element.style.font = native.font;
             element.style.color = colour(native.colour);
             if (native.fill >= 0)
                 element.style.backgroundColor = colour(native.fill);
             element.addEventListener('focus', () => {
-                if (!movingFocus)
+                if (!movingFocus && !stopped)
                     module._tajnovka_focus_entered(native.control);
             });
             natives.set(native.control, element);
@@ -474,5 +488,5 @@
 
     if ('serviceWorker' in navigator)
         navigator.serviceWorker.register('sw.js').catch(() => {});
-    start().catch((error) => showFatal(String(error)));
+    start().catch((error) => error instanceof Stopped || showFatal(String(error)));
 })();
