@@ -205,8 +205,12 @@
         context.beginPath();
         context.rect(x, y, right - x, bottom - y);
         context.clip();
+        const start = performance.now();
         module._tajnovka_paint(x, y, right - x, bottom - y);
         context.restore();
+        // For bench/web: the first paint decodes the picture.
+        if (!performance.getEntriesByName('tajnovka-first-paint').length)
+            performance.measure('tajnovka-first-paint', {start, end: performance.now()});
     }
 
     // An announcement equal to the last one is still spoken: each goes into
@@ -444,12 +448,14 @@
         // in by then, or it would size the labels in a fallback face.
         await Promise.all(['bold 16px "Tajnovka Sans"', 'italic bold 29px "Tajnovka Mono"']
             .map((font) => document.fonts.load(font)));
+        performance.mark('tajnovka-fonts');
         let lastError = '';
         module = await createTajnovka({
             page,
             printErr: (text) => { lastError = text; console.warn(text); },
             onAbort: (what) => showFatal(lastError || String(what)),
         });
+        performance.mark('tajnovka-module');
         module._tajnovka_start();
         if (stopped)
             return;

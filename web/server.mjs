@@ -32,13 +32,26 @@ export async function serve(root, port = 0) {
                 throw Object.assign(new Error('outside'), {code: 'ENOENT'});
             if ((await stat(file)).isDirectory())
                 file = join(file, 'index.html');
+            const modified = (await stat(file)).mtime;
+            modified.setMilliseconds(0);
+            const headers = {
+                // Asked again each time, so a rebuilt site is what loads; an
+                // unchanged file is not sent again.
+                'Cache-Control': 'no-cache',
+                'Last-Modified': modified.toUTCString(),
+                'X-Content-Type-Options': 'nosniff',
+            };
+            const since = Date.parse(request.headers['if-modified-since'] ?? '');
+            if (since >= modified.getTime()) {
+                response.writeHead(304, headers);
+                response.end();
+                return;
+            }
             const body = await readFile(file);
             response.writeHead(200, {
+                ...headers,
                 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
                 'Content-Length': body.length,
-                // Asked again each time, so a rebuilt site is what loads.
-                'Cache-Control': 'no-cache',
-                'X-Content-Type-Options': 'nosniff',
             });
             response.end(request.method === 'HEAD' ? undefined : body);
         } catch (error) {
