@@ -92,7 +92,7 @@ def main():
         subsetter.subset(font)
         rename(font, family, style)
         subset.save_font(font, str(out / f"{stem}.{flavor}"), options)
-    (out / "glyphs.txt").write_text(text + "\n", encoding="utf-8")
+    print(f"{len(text)} characters: {text}")
 
 
 if __name__ == "__main__":

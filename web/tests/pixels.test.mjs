@@ -60,6 +60,22 @@ function differences(qt, web, ratio) {
     return count ? [`${count} pixels differ`, ...found] : [];
 }
 
+// The box of a caption's dark pixels in a region: [left, top, right, bottom].
+function inkBox(image, [x0, y0, x1, y1], ratio = 1) {
+    let box = null;
+    for (let y = y0; y < y1; ++y) {
+        for (let x = x0; x < x1; ++x) {
+            if (Math.max(...pixelAt(image, x * ratio, y * ratio)) >= 100)
+                continue;
+            box = box ? [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)] : [x, y, x, y];
+        }
+    }
+    return box;
+}
+
+// The question left of the entry, the points line right of the button.
+const CAPTIONS = {question: [0, 0, 199, BOARD_TOP], points: [400, 0, 593, BOARD_TOP]};
+
 for (const ratio of [1, 2]) {
     for (const state of STATES) {
         test(`the board of ${state.name} at pixel ratio ${ratio} is the Qt build's`, {timeout: WAIT_MS}, async () => {
@@ -75,6 +91,10 @@ for (const ratio of [1, 2]) {
                 const web = decodePng(await page.locator('#surface').screenshot({path}));
                 assert.deepEqual([web.width, web.height], [qt.width * ratio, qt.height * ratio]);
                 assert.deepEqual(differences(qt, web, ratio), [], `see ${path}`);
+                if (ratio === 1) {
+                    for (const [caption, region] of Object.entries(CAPTIONS))
+                        assert.deepEqual(inkBox(web, region), inkBox(qt, region), `the ${caption}: see ${path}`);
+                }
             } finally {
                 await page.context().close();
             }
