@@ -44,3 +44,16 @@ test('the game writes no cookie and no storage', {timeout: 2 * WAIT_MS}, async (
     assert.deepEqual(kept, {cookie: '', local: 0, session: 0, databases: 0});
     await page.context().close();
 });
+
+test('the browser may install the game as an app', {timeout: 2 * WAIT_MS}, async () => {
+    const page = await openGame(browser, server.url, {serviceWorkers: 'allow'});
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: WAIT_MS});
+    const cdp = await page.context().newCDPSession(page);
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    // A test's browser context is an incognito one, where nothing installs.
+    assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
+    const {url, errors} = await cdp.send('Page.getAppManifest');
+    assert.equal(new URL(url).pathname, '/manifest.webmanifest');
+    assert.deepEqual(errors, []);
+    await page.context().close();
+});
