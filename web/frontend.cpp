@@ -16,6 +16,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 // clang-format off
 EM_JS(void, js_measure, (const char *font, const char *text, int *size), {
@@ -37,9 +38,11 @@ EM_JS(void, js_fill, (int x, int y, int w, int h, int rgb), { Module.page.fill(x
 EM_JS(void, js_text_out, (int x, int y, int w, int h, const char *font, int rgb, const char *text), {
     Module.page.text_(x, y, w, h, UTF8ToString(font), rgb, UTF8ToString(text));
 });
-EM_JS(void, js_picture, (int x, int y, int w, int h, const unsigned char *pixels, int width, int height,
-                         int stride, int fromX, int fromY), {
-    Module.page.picture(x, y, w, h, pixels, width, height, stride, fromX, fromY);
+EM_JS(void, js_keep_picture, (const unsigned char *key, const unsigned char *rgba, int width, int height), {
+    Module.page.keepPicture(key, rgba, width, height);
+});
+EM_JS(void, js_picture, (int x, int y, int w, int h, const unsigned char *key, int fromX, int fromY), {
+    Module.page.picture(x, y, w, h, key, fromX, fromY);
 });
 // clang-format on
 
@@ -99,8 +102,26 @@ public:
     }
     void picture(const form::Rect &r, const Bitmap &bitmap, form::Point from) override
     {
-        js_picture(r.left, r.top, r.width, r.height, bitmap.pixels.data(), bitmap.width, bitmap.height,
-            bitmap.stride, from.x, from.y);
+        // A canvas takes red, green, blue and alpha: the page keeps the
+        // picture in that form once, made here, where a loop over its
+        // pixels costs a millisecond rather than tens of them in JavaScript.
+        const unsigned char *key = bitmap.pixels.data();
+        if (key != m_kept) {
+            std::vector<unsigned char> rgba(std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4);
+            unsigned char *to = rgba.data();
+            for (int y = 0; y < bitmap.height; ++y) {
+                const unsigned char *from = bitmap.row(y);
+                for (int x = 0; x < bitmap.width; ++x, from += 3, to += 4) {
+                    to[0] = from[0];
+                    to[1] = from[1];
+                    to[2] = from[2];
+                    to[3] = 0xFF;
+                }
+            }
+            js_keep_picture(key, rgba.data(), bitmap.width, bitmap.height);
+            m_kept = key;
+        }
+        js_picture(r.left, r.top, r.width, r.height, key, from.x, from.y);
     }
     void mark(const form::Rect &r) override
     {
@@ -115,6 +136,9 @@ public:
             }
         }
     }
+
+private:
+    const unsigned char *m_kept = nullptr;
 };
 
 game::PenaltyCount penaltyCount;

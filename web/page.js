@@ -43,7 +43,7 @@
     let announcer = 0;
     const natives = new Map(); // control -> the browser's input or button
     const elements = new Map(); // node -> its element
-    const pictures = new WeakMap();
+    const pictures = new Map(); // the bitmap's address -> its canvas
     let grid = null;
 
     function showFatal(text) {
@@ -118,31 +118,18 @@
             context.fillText(text, x, y + ascent);
             context.restore();
         },
-        picture(x, y, w, h, pixels, width, height, stride, fromX, fromY) {
-            // Made once per decoded bitmap, then copied from as a whole.
-            let image = pictures.get(module.HEAPU8.buffer)?.[pixels];
-            if (!image) {
-                const rgba = new ImageData(width, height);
-                const heap = module.HEAPU8;
-                for (let row = 0; row < height; ++row) {
-                    let from = pixels + row * stride;
-                    let to = row * width * 4;
-                    for (let column = 0; column < width; ++column, from += 3, to += 4) {
-                        rgba.data[to] = heap[from];
-                        rgba.data[to + 1] = heap[from + 1];
-                        rgba.data[to + 2] = heap[from + 2];
-                        rgba.data[to + 3] = 255;
-                    }
-                }
-                image = document.createElement('canvas');
-                image.width = width;
-                image.height = height;
-                image.getContext('2d').putImageData(rgba, 0, 0);
-                const kept = pictures.get(module.HEAPU8.buffer) || {};
-                kept[pixels] = image;
-                pictures.set(module.HEAPU8.buffer, kept);
-            }
-            context.drawImage(image, fromX, fromY, w, h, x, y, w, h);
+        // The decoded picture, once, in the canvas's own form, by the
+        // bitmap it was made from.
+        keepPicture(key, rgba, width, height) {
+            const image = document.createElement('canvas');
+            image.width = width;
+            image.height = height;
+            const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, rgba, width * height * 4);
+            image.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+            pictures.set(key, image);
+        },
+        picture(x, y, w, h, key, fromX, fromY) {
+            context.drawImage(pictures.get(key), fromX, fromY, w, h, x, y, w, h);
         },
         nativeChanged(control) {
             const element = natives.get(control);
