@@ -431,19 +431,22 @@
     }
 
     async function start() {
-        // The core measures captions as soon as it starts: the faces must be
-        // in by then, or it would size the labels in a fallback face.
-        await Promise.all(['bold 16px "Tajnovka Sans"', 'italic bold 29px "Tajnovka Mono"']
-            .map((font) => document.fonts.load(font)));
-        performance.mark('tajnovka-fonts');
+        // The module downloads and compiles while the faces load; the form
+        // is made only once both are in, since it measures its captions at
+        // once and must not measure them in a fallback face.
         let lastError = '';
-        module = await createTajnovka({
+        const loading = createTajnovka({
             page,
             printErr: (text) => { lastError = text; console.warn(text); },
             onAbort: (what) => showFatal(lastError || String(what)),
         });
+        await Promise.all(['bold 16px "Tajnovka Sans"', 'italic bold 29px "Tajnovka Mono"']
+            .map((font) => document.fonts.load(font)));
+        performance.mark('tajnovka-fonts');
+        module = await loading;
         performance.mark('tajnovka-module');
         module._tajnovka_start();
+        performance.mark('tajnovka-form');
         if (stopped)
             return;
         const settings = json(module._tajnovka_window());
@@ -454,6 +457,7 @@
         context = surface.getContext('2d', {alpha: false});
         buildNatives(settings);
         buildTree();
+        performance.mark('tajnovka-tree');
 
         surface.addEventListener('mousedown', (event) => {
             // A click on the board leaves the keyboard where it is.

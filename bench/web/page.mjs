@@ -52,7 +52,11 @@ async function load(page, url) {
         const wasm = performance.getEntriesByType('resource').find((entry) => entry.name.endsWith('.wasm'));
         return {
             fonts: at('tajnovka-fonts').startTime,
+            // The module loads beside the faces: what it adds after them.
             compile: at('tajnovka-module').startTime - at('tajnovka-fonts').startTime,
+            form: at('tajnovka-form').startTime - at('tajnovka-module').startTime,
+            tree: at('tajnovka-tree').startTime - at('tajnovka-form').startTime,
+            waited: paint.startTime - at('tajnovka-tree').startTime,
             wasmBytes: wasm.transferSize,
             paint: paint.duration,
             frame: paint.startTime + paint.duration,
@@ -81,8 +85,11 @@ server.close();
 
 for (const [name, samples] of [['first visit', cold], ['later visit', warm]]) {
     console.log(`${name} (median of ${runs}): faces in ${median(samples.map((s) => s.fonts)).toFixed(1)} ms, ` +
-        `wasm fetched, compiled and instantiated in ${median(samples.map((s) => s.compile)).toFixed(1)} ms ` +
+        `the wasm ready ${median(samples.map((s) => s.compile)).toFixed(1)} ms after them ` +
         `(${median(samples.map((s) => s.wasmBytes))} bytes over the wire), ` +
+        `form made in ${median(samples.map((s) => s.form)).toFixed(1)} ms, ` +
+        `page's controls and tree in ${median(samples.map((s) => s.tree)).toFixed(1)} ms, ` +
+        `${median(samples.map((s) => s.waited)).toFixed(1)} ms to the first paint, ` +
         `first paint with the decode ${median(samples.map((s) => s.paint)).toFixed(1)} ms, ` +
         `first frame at ${median(samples.map((s) => s.frame)).toFixed(1)} ms`);
 }
