@@ -101,3 +101,53 @@ for (const ratio of [1, 2]) {
         });
     }
 }
+
+// The board's focus mark, as docs/frontend.md defines the painter's mark:
+// a frame 2 pixels wide just inside a rectangle, white where (x + y) / 3 is
+// odd counting from its top-left corner, black elsewhere; on the first cell,
+// and nothing else of the board changed (above it, the entry loses its
+// focus ring).
+test('F6 draws the focus mark on the first cell and nothing else', {timeout: WAIT_MS}, async () => {
+    const page = await openGame(browser, server.url);
+    try {
+        await page.mouse.move(0, 0);
+        await settled(page);
+        const before = decodePng(await page.locator('#surface').screenshot());
+        await play(page, ['key', 'F6']);
+        const after = decodePng(await page.locator('#surface').screenshot({path: shotPath('mark')}));
+        const changed = [];
+        for (let y = BOARD_TOP; y < after.height; ++y) {
+            for (let x = 0; x < after.width; ++x) {
+                if (pixelAt(before, x, y).join() !== pixelAt(after, x, y).join())
+                    changed.push([x, y]);
+            }
+        }
+        assert.ok(changed.length > 0, 'F6 changed no pixel');
+        const left = Math.min(...changed.map(([x]) => x));
+        const top = Math.min(...changed.map(([, y]) => y));
+        const right = Math.max(...changed.map(([x]) => x)) + 1;
+        const bottom = Math.max(...changed.map(([, y]) => y)) + 1;
+        // Inside the first tile, Label3 at (0, 40), 115 × 87.
+        assert.ok(left >= 0 && top >= 40 && right <= 115 && bottom <= 127, `mark at ${[left, top, right, bottom]}`);
+        const wrong = [];
+        let framed = 0;
+        for (let y = top; y < bottom; ++y) {
+            for (let x = left; x < right; ++x) {
+                const inFrame = x < left + 2 || y < top + 2 || x >= right - 2 || y >= bottom - 2;
+                if (!inFrame)
+                    continue;
+                ++framed;
+                const white = Math.floor((x - left + y - top) / 3) % 2 !== 0;
+                const want = white ? '255,255,255' : '0,0,0';
+                if (pixelAt(after, x, y).join() !== want && wrong.length < 5)
+                    wrong.push(`(${x},${y}) ${pixelAt(after, x, y)} for ${want}`);
+            }
+        }
+        assert.deepEqual(wrong, []);
+        // Every changed pixel is on the frame (a pixel of the frame may keep
+        // its colour where the tile had that colour already).
+        assert.ok(changed.length <= framed, `${changed.length} pixels changed for a frame of ${framed}`);
+    } finally {
+        await page.context().close();
+    }
+});
