@@ -460,8 +460,11 @@
         performance.mark('tajnovka-tree');
 
         surface.addEventListener('mousedown', (event) => {
-            // A click on the board leaves the keyboard where it is.
+            // A click on the board leaves the keyboard where it is; where the
+            // page had put it elsewhere, it comes back to where the form has it.
             event.preventDefault();
+            if (!stopped && !windowElement.contains(document.activeElement))
+                page.moveFocus(module._tajnovka_focus());
             if (event.button === 0 && !stopped)
                 module._tajnovka_left_button_down(...layoutPoint(event));
         });

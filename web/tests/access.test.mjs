@@ -163,3 +163,17 @@ test('after a win the panel hides the board from the reader, and the same win sa
         assert.equal(find(root, (n) => n.role === 'StaticText' && n.name === win).length >= 1, true);
         assert.deepEqual(find(root, (n) => n.role === 'button' && n.name.startsWith('Políčko')), []);
     });
+
+test('a click on the board brings the keyboard back from elsewhere in the page', {timeout: WAIT_MS}, async () => {
+    await restart(page, server.url);
+    await play(page, ['key', 'F6']);
+    // Outside the game's window, on the page itself: the keyboard leaves.
+    const box = await page.locator('#window').boundingBox();
+    await page.mouse.click(box.x + box.width + 40, box.y + 40);
+    assert.deepEqual(focusedIn(await tree()), []);
+    // A click on the line between two rows, which reaches the picture:
+    // the keyboard is back on the board's cell, as the form has it.
+    await play(page, ['click', '10,127']);
+    await play(page, ['key', 'Right']);
+    assert.deepEqual(focusedIn(await tree()).map((n) => `${n.role} ${n.name}`), ['button Políčko 1, 2']);
+});
