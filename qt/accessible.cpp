@@ -78,7 +78,8 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                    : nullptr;
     }
 
     QStringList actionNames() const override
@@ -117,7 +118,10 @@ public:
     {
         return tree().indexOfChild(form::WindowNode, child);
     }
-    QAccessibleInterface *childAt(int x, int y) const override { return tree().childAt(form::WindowNode, x, y); }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return tree().childAt(form::WindowNode, x, y);
+    }
     QAccessibleInterface *focusChild() const override { return tree().focusChild(); }
     QString text(QAccessible::Text t) const override
     {
@@ -174,11 +178,13 @@ QAccessibleInterface *Accessible::interface(form::Node node) const
         return QAccessible::queryAccessibleInterface(&m_window);
     if (node < 0 || std::size_t(node) >= m_ids.size())
         return nullptr;
-    if (const int control = form.controlOf(node); !form.isPart(node) && control >= 0 && form.isNative(control))
+    if (const int control = form.controlOf(node);
+        !form.isPart(node) && control >= 0 && form.isNative(control))
         return QAccessible::queryAccessibleInterface(m_window.native(control));
     QAccessible::Id &id = m_ids[std::size_t(node)];
     if (!id)
-        id = QAccessible::registerAccessibleInterface(new NodeAccessible(const_cast<Accessible &>(*this), node));
+        id = QAccessible::registerAccessibleInterface(
+            new NodeAccessible(const_cast<Accessible &>(*this), node));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -236,7 +242,8 @@ QAccessible::State Accessible::state(form::Node node) const
 QRect Accessible::rect(form::Node node) const
 {
     const form::Rect r = m_window.form().bounds(node);
-    return r.isEmpty() ? QRect() : QRect(m_window.mapToGlobal(QPoint(r.left, r.top)), QSize(r.width, r.height));
+    return r.isEmpty() ? QRect()
+                       : QRect(m_window.mapToGlobal(QPoint(r.left, r.top)), QSize(r.width, r.height));
 }
 
 QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> Accessible::relations(
@@ -276,7 +283,9 @@ void Accessible::notify(form::Event event, form::Node node)
     switch (event) {
     case form::Event::Focus: raise(QAccessible::Focus); return;
     // A part appears in the tree where there was none.
-    case form::Event::Shown: raise(form.isPart(node) ? QAccessible::ObjectCreated : QAccessible::ObjectShow); return;
+    case form::Event::Shown:
+        raise(form.isPart(node) ? QAccessible::ObjectCreated : QAccessible::ObjectShow);
+        return;
     case form::Event::Hidden: raise(QAccessible::ObjectHide); return;
     case form::Event::NameChanged: raise(QAccessible::NameChanged); return;
     case form::Event::Announcement:

@@ -30,7 +30,10 @@ const QBrush &markBrush()
 
 } // namespace
 
-void Painter::fill(const form::Rect &rect, form::Rgb colour) { m_painter.fillRect(qRect(rect), qt::colour(colour)); }
+void Painter::fill(const form::Rect &rect, form::Rgb colour)
+{
+    m_painter.fillRect(qRect(rect), qt::colour(colour));
+}
 
 void Painter::text(const form::Rect &rect, const form::Font &font, std::string_view text)
 {
@@ -46,7 +49,8 @@ void Painter::text(const form::Rect &rect, const form::Font &font, std::string_v
 void Painter::picture(const form::Rect &rect, const Bitmap &bitmap, form::Point from)
 {
     // Read-only over the holder's pixels, so Qt neither copies nor detaches.
-    const QImage image(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.stride, QImage::Format_RGB888);
+    const QImage image(
+        bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.stride, QImage::Format_RGB888);
     m_painter.drawImage(QPoint(rect.left, rect.top), image, QRect(from.x, from.y, rect.width, rect.height));
 }
 

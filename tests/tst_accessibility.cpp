@@ -277,9 +277,7 @@ void AccessibilityTest::uncoveredPartIsDescribed()
     QAccessibleInterface *picture = accessible(game, "Image1");
     QCOMPARE(picture->childCount(), 0);
 
-    accessible(game, tile.constData())
-        ->actionInterface()
-        ->doAction(pressAction());
+    accessible(game, tile.constData())->actionInterface()->doAction(pressAction());
     QCOMPARE(picture->childCount(), 1);
     QAccessibleInterface *part = picture->child(0);
     // Named as the tile was, and saying what shows in its place.

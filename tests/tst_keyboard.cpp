@@ -252,8 +252,8 @@ void KeyboardTest::screenReaderHearsTheCells_data()
         << "F6" << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)"};
     QTest::newRow("arrows: each cell; at the edge nothing")
         << "F6 Right Down Left Left"
-        << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)", "focus Políčko 1, 2 (button)",
-               "focus Políčko 2, 2 (button)", "focus Políčko 2, 1 (button)"};
+        << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)",
+               "focus Políčko 1, 2 (button)", "focus Políčko 2, 2 (button)", "focus Políčko 2, 1 (button)"};
     // The cell is a new object once its tile has gone, and takes the focus.
     QTest::newRow("Space: the part and the points; back: what it shows")
         << "F6 Space Right Left"
@@ -266,9 +266,10 @@ void KeyboardTest::screenReaderHearsTheCells_data()
         << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)",
                "focus Políčko 1, 1 (graphic): Červená vlaječka s písmenem V",
                "said Červená vlaječka s písmenem V. Máte 24 bodů."};
-    QTest::newRow("F6 again: the question") << "F6 F6"
-                                            << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)",
-                                                   "focus Co je na obrázku? (text): F6: políčka obrázku"};
+    QTest::newRow("F6 again: the question")
+        << "F6 F6"
+        << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)",
+               "focus Co je na obrázku? (text): F6: políčka obrázku"};
 }
 
 void KeyboardTest::screenReaderHearsTheCells()

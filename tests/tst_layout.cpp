@@ -320,8 +320,9 @@ void LayoutTest::pointsLineGrowsRightAndHeaderStays()
 
     game.model.setCaption(game.model.indexOf("Label2"), caption.toStdString());
 
-    const QRect grown(
-        QPoint(416, 8), QSize(QFontMetrics(qt::font(*Form1Layout.controls[1].font)).horizontalAdvance(caption), label2.height()));
+    const QRect grown(QPoint(416, 8),
+        QSize(QFontMetrics(qt::font(*Form1Layout.controls[1].font)).horizontalAdvance(caption),
+            label2.height()));
     expected[1].second = grown; // Label2, the second control: only it changes, and only rightwards
     QCOMPARE(placesOf(game), expected);
 }

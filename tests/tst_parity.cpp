@@ -102,10 +102,10 @@ public:
         } else if (step.verb == "key") {
             const QKeyCombination key = qtKey(argument);
             const QString text = key.key() == Qt::Key_Space ? QStringLiteral(" ")
-                : key.key() == Qt::Key_Return                ? QStringLiteral("\r")
-                : key.key() == Qt::Key_Tab                   ? QStringLiteral("\t")
-                : key.key() == Qt::Key_Escape                ? QStringLiteral("\x1b")
-                                                             : QString();
+                : key.key() == Qt::Key_Return               ? QStringLiteral("\r")
+                : key.key() == Qt::Key_Tab                  ? QStringLiteral("\t")
+                : key.key() == Qt::Key_Escape               ? QStringLiteral("\x1b")
+                                                            : QString();
             QTest::sendKeyEvent(QTest::Click, window, key.key(), text, key.keyboardModifiers());
         } else if (step.verb == "type") {
             // Letter by letter, each with its key, as a keyboard types it.
@@ -171,7 +171,7 @@ private:
         for (int row = 1; row <= 5; ++row) {
             for (int column = 1; column <= 5; ++column) {
                 const auto cell = cells.constFind(QStringLiteral("Políčko %1, %2").arg(row).arg(column));
-                rows += cell == cells.cend()                 ? u'?'
+                rows += cell == cells.cend()               ? u'?'
                     : cell.value() == QAccessible::Button  ? u'#'
                     : cell.value() == QAccessible::Graphic ? u'.'
                                                            : u'?';
