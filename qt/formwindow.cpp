@@ -137,6 +137,9 @@ QWidget *FormWindow::createNative(int control)
         widget = edit;
     } else {
         auto *button = new QPushButton(qString(m_form.caption(control)), this);
+        // Drawn as the default button while it has the focus, as it always
+        // was; what Enter does is the form's, which takes the key first.
+        button->setAutoDefault(true);
         // Whichever way Qt presses the button, the form's handler runs.
         connect(button, &QPushButton::clicked, this, [this, control] { m_form.clicked(control); });
         widget = button;
