@@ -112,20 +112,23 @@ public:
     {
     }
 
-    int childCount() const override { return tree().childCount(form::WindowNode); }
-    QAccessibleInterface *child(int index) const override { return tree().child(form::WindowNode, index); }
+    int childCount() const override { return tree() ? tree()->childCount(form::WindowNode) : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return tree() ? tree()->child(form::WindowNode, index) : nullptr;
+    }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return tree().indexOfChild(form::WindowNode, child);
+        return tree() ? tree()->indexOfChild(form::WindowNode, child) : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        return tree().childAt(form::WindowNode, x, y);
+        return tree() ? tree()->childAt(form::WindowNode, x, y) : nullptr;
     }
-    QAccessibleInterface *focusChild() const override { return tree().focusChild(); }
+    QAccessibleInterface *focusChild() const override { return tree() ? tree()->focusChild() : nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
+        if (t == QAccessible::Name && tree())
             return qString(formWindow()->form().name(form::WindowNode));
         return QAccessibleWidget::text(t);
     }
@@ -134,7 +137,9 @@ public:
         // The window is active or not as Qt knows; whether it shows or has
         // the keyboard is the form's, whose board has Qt's focus on the window.
         QAccessible::State state = QAccessibleWidget::state();
-        const QAccessible::State form = tree().state(form::WindowNode);
+        if (!tree())
+            return state;
+        const QAccessible::State form = tree()->state(form::WindowNode);
         state.invisible = form.invisible;
         state.focusable = form.focusable;
         state.focused = form.focused;
@@ -143,7 +148,8 @@ public:
 
 private:
     FormWindow *formWindow() const { return static_cast<FormWindow *>(widget()); }
-    Accessible &tree() const { return formWindow()->accessible(); }
+    // None while the window is being destroyed.
+    Accessible *tree() const { return formWindow() ? formWindow()->accessibleTree() : nullptr; }
 };
 
 QAccessibleInterface *accessibleFactory(const QString &key, QObject *object)

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QResource>
 #include <optional>
+#include <utility>
 
 namespace qt {
 namespace {
@@ -120,7 +121,11 @@ FormWindow::FormWindow(form::TForm &form, QWidget *parent)
 FormWindow::~FormWindow()
 {
     m_form.setView(nullptr);
-    delete m_accessible;
+    // While the tree is whole: Qt tells screen readers of each widget going,
+    // and they may ask the window about it.
+    for (QWidget *&widget : m_natives)
+        delete std::exchange(widget, nullptr);
+    delete std::exchange(m_accessible, nullptr);
 }
 
 QWidget *FormWindow::createNative(int control)

@@ -27,7 +27,9 @@ public:
     form::TForm &form() const { return m_form; }
     // Qt's own control for the form's entry or button; nullptr for any other.
     QWidget *native(int control) const { return m_natives[std::size_t(control)]; }
-    // The screen readers' objects of the form's nodes.
+    // The screen readers' objects of the form's nodes; none once the window
+    // is being destroyed.
+    Accessible *accessibleTree() const { return m_accessible; }
     Accessible &accessible() const { return *m_accessible; }
 
     // Sets the icon the layout names. The icon is the window manager's, not
