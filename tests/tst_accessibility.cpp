@@ -335,6 +335,10 @@ void AccessibilityTest::announcements_data()
         << QStringList {"Label11", "?tropka ", "?Tropka"}
         << QStringList {"Modrá vlaječka s písmenem U. Máte 24 bodů.", "Špatně. Máte 22 bodů",
                "Výborně. Je to Tropka! Máte 22 bodů!"};
+    // Said again although nothing changed, for a player who pressed again.
+    QTest::newRow("the same win twice")
+        << QStringList {"?Tropka", "Button1"}
+        << QStringList {"Výborně. Je to Tropka! Máte 24 bodů!", "Výborně. Je to Tropka! Máte 24 bodů!"};
     QTest::newRow("clicks on the win panel say nothing") << QStringList {
         "?vunky", "Label3", "@300,300"} << QStringList {"Výborně. Je to Tropka! Máte 24 bodů!"};
     QTest::newRow("clicks on the picture say nothing") << QStringList {
