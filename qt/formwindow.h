@@ -8,7 +8,6 @@
 
 #include "form/tform.h"
 
-#include <QAccessible>
 #include <QByteArray>
 #include <QWidget>
 #include <vector>
