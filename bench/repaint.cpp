@@ -51,7 +51,7 @@ struct ShownGame {
 
     game::PenaltyCount penaltyCount;
     TForm1 Form1 {penaltyCount};
-    ui::FormWindow form {Form1};
+    qt::FormWindow form {Form1};
 };
 
 // Times painting what mark() marks for repainting; undo() puts the window back
@@ -65,36 +65,41 @@ template<class Mark, class Undo> void timeRepaint(benchmark::State &state, Mark 
         const double before = area.pixels;
         QElapsedTimer timer;
         timer.start();
-        mark(game.form);
+        mark(game);
         paintPending();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         painted += area.pixels - before;
-        undo(game.form);
+        undo(game);
         paintPending();
     }
     state.counters["painted_px"] = benchmark::Counter(painted, benchmark::Counter::kAvgIterations);
 }
 
-QWidget *label9(QWidget &form) { return form.findChild<QWidget *>(QStringLiteral("Label9")); }
+// The tile hidden as its click hides it, without the rest of the click.
+void setLabel9Visible(ShownGame &game, bool visible)
+{
+    game.Form1.setVisible(game.Form1.indexOf("Label9"), visible);
+}
 
 void afterUncover(benchmark::State &state)
 {
     timeRepaint(
-        state, [](QWidget &form) { label9(form)->hide(); }, [](QWidget &form) { label9(form)->show(); });
+        state, [](ShownGame &game) { setLabel9Visible(game, false); },
+        [](ShownGame &game) { setLabel9Visible(game, true); });
 }
 
-// Everything marked, as when the whole window is exposed. Updating the window
-// alone would not do: Qt keeps what opaque controls painted before.
+// Everything marked, as when the whole window is exposed: the painted surface
+// and Qt's entry and button above it.
 void wholeWindow(benchmark::State &state)
 {
     timeRepaint(
         state,
-        [](QWidget &form) {
-            form.update();
-            for (QWidget *control : form.findChildren<QWidget *>())
+        [](ShownGame &game) {
+            game.form.update();
+            for (QWidget *control : game.form.findChildren<QWidget *>())
                 control->update();
         },
-        [](QWidget &) {});
+        [](ShownGame &) {});
 }
 
 } // namespace

@@ -57,7 +57,7 @@ public:
 
     // The picture, decoded the first time it is asked for and then kept: at
     // least the part of it given then, the only part that will ever be drawn
-    // (all of it unless told), at its offset() in the picture. Null once
+    // (all of it unless told), its first column at `left` in the picture. Null once
     // reading failed, and then it is never tried again.
     const Bitmap &bitmap(const form::Rect &part = {0, 0, MaxDimension, MaxDimension});
 

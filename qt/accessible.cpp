@@ -1,331 +1,306 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The form's tree for screen readers as Qt's accessible objects.
 #include "qt/accessible.h"
 
 #include "qt/formwindow.h"
-#include "qt/gridcursor.h"
-#include "qt/tcontrol.h"
-#include "qt/timage.h"
 
 #include <QAccessibleWidget>
-#include <QStringList>
-#include <algorithm>
-#include <map>
-#include <vector>
+#include <QPointer>
+#include <QWindow>
 
-namespace ui {
+namespace qt {
 namespace {
 
-// A cell of the grid can take the keyboard's focus, and has it while the
-// cursor is on it.
-void setCellFocus(QAccessible::State &state, const FormWindow *window, int control)
+QString qString(const std::string &text) { return QString::fromStdString(text); }
+
+QAccessible::Role qRole(form::Role role)
 {
-    const int cell = window->form().cellOf(control);
-    if (cell < 0)
-        return;
-    state.focusable = true;
-    const GridCursor *cursor = window->gridCursor();
-    state.focused = cursor && cursor->hasFocus() && cursor->cell() == cell;
+    switch (role) {
+    case form::Role::Window: return QAccessible::Window;
+    case form::Role::Text: return QAccessible::StaticText;
+    case form::Role::Graphic: return QAccessible::Graphic;
+    case form::Role::Pane: return QAccessible::Pane;
+    case form::Role::Edit: return QAccessible::EditableText;
+    case form::Role::Button: return QAccessible::Button;
+    case form::Role::Alert: return QAccessible::Notification;
+    }
+    return QAccessible::NoRole;
 }
 
-// Our painted controls with their role, text and, where a handler listens,
-// the press action. What a screen reader may read or press is what the mouse
-// reaches: a control wholly covered by others is not showing.
-class ControlAccessible : public QAccessibleWidget {
+// A node drawn on the window rather than a widget of its own: a painted
+// control, a part of the picture, or the announcement.
+class NodeAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit ControlAccessible(TControl *control)
-        : QAccessibleWidget(control)
+    NodeAccessible(Accessible &tree, form::Node node)
+        : m_window(&tree.window())
+        , m_tree(tree)
+        , m_node(node)
     {
     }
 
-    // A control with a handler is something to press, whatever it looks like.
-    QAccessible::Role role() const override
-    {
-        return control()->isClickable() ? QAccessible::Button : control()->accessibleRole();
-    }
+    form::Node node() const { return m_node; }
 
-    QAccessible::State state() const override
-    {
-        // Qt would count a control that lets the mouse through as not shown.
-        QAccessible::State state = QAccessibleWidget::state();
-        state.invisible = control()->clickableRegion().isEmpty();
-        // A cell's control has the focus while it shows, the part in its
-        // place once it is gone.
-        if (!control()->isHidden())
-            setCellFocus(state, formWindow(), control()->index());
-        return state;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QString::fromStdString(control()->form().accessibleName(control()->index()));
-        return QAccessibleWidget::text(t);
-    }
-
+    bool isValid() const override { return !m_window.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_window->windowHandle(); }
     QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override
     {
-        auto relations = QAccessibleWidget::relations(match);
-        if (!(match & QAccessible::Labelled))
-            return relations;
-        const form::TForm &form = control()->form();
-        for (int labelled = 0; labelled < form.controlCount(); ++labelled) {
-            if (form.labelOf(labelled) == control()->index())
-                relations.append({QAccessible::queryAccessibleInterface(formWindow()->widget(labelled)),
-                    QAccessible::Labelled});
-        }
-        return relations;
+        return m_tree.relations(m_node, match);
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int x, int y) const override { return m_tree.childAt(m_node, x, y); }
+    QAccessibleInterface *parent() const override
+    {
+        // The announcement is heard, not listed, but it belongs to the window.
+        const form::Node parent = form().parent(m_node);
+        return m_tree.interface(parent == form::NoNode ? form::WindowNode : parent);
+    }
+    QAccessibleInterface *child(int index) const override { return m_tree.child(m_node, index); }
+    int childCount() const override { return m_tree.childCount(m_node); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return m_tree.indexOfChild(m_node, child);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return qString(form().name(m_node));
+        if (t == QAccessible::Description)
+            return qString(form().description(m_node));
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override { return m_tree.rect(m_node); }
+    QAccessible::Role role() const override { return qRole(form().role(m_node)); }
+    QAccessible::State state() const override { return m_tree.state(m_node); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                    : nullptr;
     }
 
     QStringList actionNames() const override
     {
-        return control()->isClickable() && !control()->clickableRegion().isEmpty()
-            ? QStringList {pressAction()}
-            : QStringList {};
+        return form().states(m_node).pressable ? QStringList {QString::fromUtf8(form::PressActionName)}
+                                               : QStringList {};
     }
-
-    void doAction(const QString &actionName) override
+    QString localizedActionName(const QString &name) const override { return name; }
+    QString localizedActionDescription(const QString &) const override { return {}; }
+    void doAction(const QString &name) override
     {
-        if (actionName == pressAction())
-            control()->click();
+        if (name == QString::fromUtf8(form::PressActionName))
+            form().press(m_node);
     }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-protected:
-    TControl *control() const { return static_cast<TControl *>(widget()); }
-    FormWindow *formWindow() const { return static_cast<FormWindow *>(widget()->parentWidget()); }
+private:
+    form::TForm &form() const { return m_window->form(); }
+
+    QPointer<FormWindow> m_window;
+    Accessible &m_tree;
+    form::Node m_node;
 };
 
-// A part of the picture that a control uncovered, in the control's place:
-// named as the control was, and saying what shows there.
-class AreaAccessible : public LeafAccessible {
+// The window itself, a widget, with the form's nodes as its children.
+class WindowAccessible : public QAccessibleWidget {
 public:
-    AreaAccessible(TImage *image, int control)
-        : m_image(image)
-        , m_control(control)
+    explicit WindowAccessible(FormWindow *window)
+        : QAccessibleWidget(window, QAccessible::Window)
     {
     }
 
-    bool isValid() const override { return !m_image.isNull(); }
-    QWindow *window() const override { return m_image->window()->windowHandle(); }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_image); }
+    int childCount() const override { return tree() ? tree()->childCount(form::WindowNode) : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return tree() ? tree()->child(form::WindowNode, index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return tree() ? tree()->indexOfChild(form::WindowNode, child) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return tree() ? tree()->childAt(form::WindowNode, x, y) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override { return tree() ? tree()->focusChild() : nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return QString::fromStdString(form().accessibleName(m_control));
-        if (t == QAccessible::Description)
-            return QString::fromStdString(std::string(form().accessibleDescription(m_control)));
-        return {};
+        if (t == QAccessible::Name && tree())
+            return qString(formWindow()->form().name(form::WindowNode));
+        return QAccessibleWidget::text(t);
     }
-    QRect rect() const override { return {m_image->mapToGlobal(area().topLeft()), area().size()}; }
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State state() const override
     {
-        QAccessible::State state;
-        state.invisible = !m_image->clickableRegion().intersects(area());
-        setCellFocus(state, static_cast<const FormWindow *>(m_image->parentWidget()), m_control);
+        // The window is active or not as Qt knows; whether it shows or has
+        // the keyboard is the form's, whose board has Qt's focus on the window.
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!tree())
+            return state;
+        const QAccessible::State form = tree()->state(form::WindowNode);
+        state.invisible = form.invisible;
+        state.focusable = form.focusable;
+        state.focused = form.focused;
         return state;
     }
 
 private:
-    const form::TForm &form() const { return m_image->form(); }
-    // In the picture's coordinates.
-    QRect area() const
-    {
-        const form::Rect r = form().geometry(m_control);
-        return QRect(r.left, r.top, r.width, r.height).translated(-m_image->pos()) & m_image->rect();
-    }
-
-    QPointer<TImage> m_image;
-    int m_control;
-};
-
-// The picture, with the parts that the player has uncovered as its children,
-// row by row.
-class ImageAccessible : public ControlAccessible {
-public:
-    explicit ImageAccessible(TImage *image)
-        : ControlAccessible(image)
-    {
-    }
-
-    ~ImageAccessible() override
-    {
-        for (const auto &[control, id] : m_areas)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override { return int(parts().size()); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        const std::vector<int> parts = this->parts();
-        return index >= 0 && index < int(parts.size()) ? area(parts[std::size_t(index)]) : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        const std::vector<int> parts = this->parts();
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (area(parts[i]) == child)
-                return int(i);
-        }
-        return -1;
-    }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        for (const int control : parts()) {
-            if (area(control)->rect().contains(x, y))
-                return area(control);
-        }
-        return nullptr;
-    }
-
-    // The part a control uncovered, made when first asked for and kept.
-    QAccessibleInterface *area(int control) const
-    {
-        auto &id = m_areas[control];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(new AreaAccessible(image(), control));
-        return QAccessible::accessibleInterface(id);
-    }
-
-private:
-    TImage *image() const { return static_cast<TImage *>(widget()); }
-    std::vector<int> parts() const { return image()->form().uncoveredParts(image()->index()); }
-
-    mutable std::map<int, QAccessible::Id> m_areas;
-};
-
-// The window, whose children come in reading order rather than stacking
-// order. A hidden control that takes clicks has nothing left to read or
-// press, so it is left out.
-class FormAccessible : public QAccessibleWidget {
-public:
-    explicit FormAccessible(FormWindow *form)
-        : QAccessibleWidget(form, QAccessible::Window)
-    {
-    }
-
-    int childCount() const override { return int(children().size()); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        const QList<QWidget *> all = children();
-        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all.at(index))
-                                                : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child ? int(children().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
-    }
-
-    // What the mouse would hit there.
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const auto *window = static_cast<FormWindow *>(widget());
-        const QPoint at = window->mapFromGlobal(QPoint(x, y));
-        const int hit = window->form().controlAt({at.x(), at.y()}, clientSize(window));
-        return hit >= 0 && children().contains(window->widget(hit))
-            ? QAccessible::queryAccessibleInterface(window->widget(hit))
-            : nullptr;
-    }
-
-private:
-    QList<QWidget *> children() const
-    {
-        const auto *window = static_cast<FormWindow *>(widget());
-        QList<QWidget *> shown;
-        for (const int control : window->form().readableControls())
-            shown.append(window->widget(control));
-        return shown;
-    }
-};
-
-// The cursor, whose children are the grid's cells row by row: the objects the
-// window's tree holds for them, the controls or the parts of the picture in
-// their places. It is no child of the window itself: the cells are read there.
-class GridAccessible : public QAccessibleWidget {
-public:
-    explicit GridAccessible(GridCursor *cursor)
-        : QAccessibleWidget(cursor, QAccessible::Table)
-    {
-    }
-
-    int childCount() const override { return cursor()->rowCount() * cursor()->columnCount(); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        const int columns = cursor()->columnCount();
-        return cellInterface(static_cast<FormWindow *>(cursor()->parentWidget()),
-            cursor()->cursor().control(index / columns, index % columns));
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (int i = 0; i < childCount(); ++i) {
-            if (this->child(i) == child)
-                return i;
-        }
-        return -1;
-    }
-
-    QAccessibleInterface *focusChild() const override
-    {
-        return cursor()->hasFocus() ? child(cursor()->cell()) : nullptr;
-    }
-
-private:
-    GridCursor *cursor() const { return static_cast<GridCursor *>(widget()); }
+    FormWindow *formWindow() const { return static_cast<FormWindow *>(widget()); }
+    // None while the window is being destroyed.
+    Accessible *tree() const { return formWindow() ? formWindow()->accessibleTree() : nullptr; }
 };
 
 QAccessibleInterface *accessibleFactory(const QString &key, QObject *object)
 {
-    if (key != QLatin1String(object->metaObject()->className()))
+    if (key != QLatin1String(FormWindow::staticMetaObject.className()))
         return nullptr;
-    if (auto *image = qobject_cast<TImage *>(object))
-        return new ImageAccessible(image);
-    if (auto *control = qobject_cast<TControl *>(object))
-        return new ControlAccessible(control);
-    if (auto *form = qobject_cast<FormWindow *>(object))
-        return new FormAccessible(form);
-    if (auto *cursor = qobject_cast<GridCursor *>(object))
-        return new GridAccessible(cursor);
-    return nullptr;
+    auto *window = qobject_cast<FormWindow *>(object);
+    return window ? new WindowAccessible(window) : nullptr;
 }
 
 } // namespace
 
-QAccessibleInterface *cellInterface(FormWindow *window, int control)
+Accessible::Accessible(FormWindow &window)
+    : m_window(window)
+    , m_ids(std::size_t(window.form().announcementNode() + 1))
 {
-    const form::TForm &form = window->form();
-    if (form.isVisible(control))
-        return QAccessible::queryAccessibleInterface(window->widget(control));
-    for (int image = 0; image < control; ++image) {
-        const std::vector<int> parts = form.uncoveredParts(image);
-        if (std::find(parts.begin(), parts.end(), control) != parts.end())
-            return static_cast<ImageAccessible *>(
-                QAccessible::queryAccessibleInterface(window->widget(image)))
-                ->area(control);
-    }
-    return QAccessible::queryAccessibleInterface(window->widget(control));
+    installAccessibleFactory();
 }
 
-void cellUncovered(FormWindow *window, int control)
+Accessible::~Accessible()
 {
+    for (const QAccessible::Id id : m_ids) {
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+QAccessibleInterface *Accessible::interface(form::Node node) const
+{
+    const form::TForm &form = m_window.form();
+    if (node == form::WindowNode)
+        return QAccessible::queryAccessibleInterface(&m_window);
+    if (node < 0 || std::size_t(node) >= m_ids.size())
+        return nullptr;
+    if (const int control = form.controlOf(node);
+        !form.isPart(node) && control >= 0 && form.isNative(control))
+        return QAccessible::queryAccessibleInterface(m_window.native(control));
+    QAccessible::Id &id = m_ids[std::size_t(node)];
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(
+            new NodeAccessible(const_cast<Accessible &>(*this), node));
+    return QAccessible::accessibleInterface(id);
+}
+
+form::Node Accessible::node(const QAccessibleInterface *interface) const
+{
+    if (!interface)
+        return form::NoNode;
+    if (const auto *node = dynamic_cast<const NodeAccessible *>(interface))
+        return node->node();
+    const QObject *object = interface->object();
+    if (object == &m_window)
+        return form::WindowNode;
+    const form::TForm &form = m_window.form();
+    for (int control = 0; control < form.controlCount(); ++control) {
+        if (object && m_window.native(control) == object)
+            return form.controlNode(control);
+    }
+    return form::NoNode;
+}
+
+int Accessible::childCount(form::Node node) const { return int(m_window.form().children(node).size()); }
+
+QAccessibleInterface *Accessible::child(form::Node node, int index) const
+{
+    const std::vector<form::Node> children = m_window.form().children(node);
+    return index >= 0 && index < int(children.size()) ? interface(children[std::size_t(index)]) : nullptr;
+}
+
+int Accessible::indexOfChild(form::Node node, const QAccessibleInterface *child) const
+{
+    const form::Node childNode = this->node(child);
+    if (childNode == form::NoNode || m_window.form().parent(childNode) != node)
+        return -1;
+    return m_window.form().indexInParent(childNode);
+}
+
+QAccessibleInterface *Accessible::childAt(form::Node node, int x, int y) const
+{
+    const QPoint at = m_window.mapFromGlobal(QPoint(x, y));
+    return interface(m_window.form().childAt(node, {at.x(), at.y()}));
+}
+
+QAccessibleInterface *Accessible::focusChild() const { return interface(m_window.form().focusedNode()); }
+
+QAccessible::State Accessible::state(form::Node node) const
+{
+    const form::States states = m_window.form().states(node);
+    QAccessible::State state;
+    state.invisible = !states.showing;
+    state.focusable = states.focusable;
+    state.focused = states.focused;
+    return state;
+}
+
+QRect Accessible::rect(form::Node node) const
+{
+    const form::Rect r = m_window.form().bounds(node);
+    return r.isEmpty() ? QRect()
+                       : QRect(m_window.mapToGlobal(QPoint(r.left, r.top)), QSize(r.width, r.height));
+}
+
+QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> Accessible::relations(
+    form::Node node, QAccessible::Relation match) const
+{
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations;
+    const form::TForm &form = m_window.form();
+    const int control = form.controlOf(node);
+    if (!(match & QAccessible::Labelled) || control < 0 || form.isPart(node))
+        return relations;
+    for (int labelled = 0; labelled < form.controlCount(); ++labelled) {
+        if (form.labelOf(labelled) == control)
+            relations.append({interface(form.controlNode(labelled)), QAccessible::Labelled});
+    }
+    return relations;
+}
+
+void Accessible::notify(form::Event event, form::Node node)
+{
+    form::TForm &form = m_window.form();
+    const int control = form.controlOf(node);
+    // Qt's own entry and button tell of their focus and showing themselves.
+    if (control >= 0 && !form.isPart(node) && form.isNative(control)) {
+        if (event == form::Event::NameChanged) {
+            m_window.native(control)->setAccessibleName(qString(form.name(node)));
+            m_window.native(control)->setAccessibleDescription(qString(form.description(node)));
+        }
+        return;
+    }
     if (!QAccessible::isActive())
         return;
-    QAccessibleInterface *part = cellInterface(window, control);
-    QAccessibleEvent created(part, QAccessible::ObjectCreated);
-    QAccessible::updateAccessibility(&created);
-    const GridCursor *cursor = window->gridCursor();
-    if (cursor && cursor->hasFocus() && cursor->cell() == window->form().cellOf(control)) {
-        QAccessibleEvent focus(part, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+    QAccessibleInterface *object = interface(node);
+    const auto raise = [object](QAccessible::Event type) {
+        QAccessibleEvent raised(object, type);
+        QAccessible::updateAccessibility(&raised);
+    };
+    switch (event) {
+    case form::Event::Focus: raise(QAccessible::Focus); return;
+    // A part appears in the tree where there was none.
+    case form::Event::Shown:
+        raise(form.isPart(node) ? QAccessible::ObjectCreated : QAccessible::ObjectShow);
+        return;
+    case form::Event::Hidden: raise(QAccessible::ObjectHide); return;
+    case form::Event::NameChanged: raise(QAccessible::NameChanged); return;
+    case form::Event::Announcement:
+        // Screen readers speak a notification when it shows up: hidden first,
+        // so that every announcement, the same as the last one too, is new.
+        raise(QAccessible::ObjectHide);
+        raise(QAccessible::NameChanged);
+        raise(QAccessible::ObjectShow);
+        return;
     }
 }
 
@@ -335,27 +310,4 @@ void installAccessibleFactory()
     Q_UNUSED(installed)
 }
 
-Announcement::Announcement(QWidget *window)
-    : m_window(window)
-{
-}
-
-void Announcement::announce(const QString &text)
-{
-    // Hidden first, so that every announcement is a fresh showing up.
-    QAccessibleEvent hidden(this, QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&hidden);
-    m_text = text;
-    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-}
-
-QWindow *Announcement::window() const { return m_window->windowHandle(); }
-
-QAccessibleInterface *Announcement::parent() const { return QAccessible::queryAccessibleInterface(m_window); }
-
-QString Announcement::text(QAccessible::Text t) const { return t == QAccessible::Name ? m_text : QString(); }
-
-} // namespace ui
+} // namespace qt

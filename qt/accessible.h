@@ -2,63 +2,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleInterface>
-#include <QPointer>
-#include <QWidget>
+// The form's tree for screen readers (form/accessible.h) as Qt's accessible
+// objects: one per node, kept as long as the form, answering from the form at
+// each question. The entry and the button are Qt's own objects, given the
+// form's name and description.
 
-namespace ui {
+#include "form/tform.h"
 
-// Makes Qt ask us for the accessible interfaces of the layout's windows and
-// controls. Safe to call any number of times.
-void installAccessibleFactory();
+#include <QAccessible>
+#include <vector>
+
+namespace qt {
 
 class FormWindow;
-// The object a screen reader reads for a cell of the grid: the control while
-// it shows, then the part of the picture in its place.
-QAccessibleInterface *cellInterface(FormWindow *window, int control);
-// A control has gone and left a part of the picture to read: screen readers
-// learn of the part, and move to it if the keyboard was on the control.
-void cellUncovered(FormWindow *window, int control);
 
-// An accessible object of its own, with no widget and no children: a part of
-// a control, or something only heard.
-class LeafAccessible : public QAccessibleInterface {
+class Accessible {
 public:
-    QObject *object() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    void setText(QAccessible::Text, const QString &) override { }
-};
+    explicit Accessible(FormWindow &window);
+    ~Accessible();
+    Accessible(const Accessible &) = delete;
+    Accessible &operator=(const Accessible &) = delete;
 
-// What a window says out loud without moving the focus. Screen readers speak
-// a notification when it shows up, so each announcement shows it again. It is
-// an accessible object only, not a widget, so it changes no pixel and takes no
-// click, and it is no child of the window: it is heard, not browsed.
-class Announcement : public LeafAccessible {
-public:
-    explicit Announcement(QWidget *window);
+    // The object of a node, made when first asked for; nullptr for NoNode.
+    QAccessibleInterface *interface(form::Node node) const;
+    // The node an object stands for, or NoNode.
+    form::Node node(const QAccessibleInterface *interface) const;
+    // Tells Qt's screen reader bridge what the form raised.
+    void notify(form::Event event, form::Node node);
 
-    void announce(const QString &text);
-
-    bool isValid() const override { return !m_window.isNull(); }
-    QWindow *window() const override;
+    // Questions every object of the tree answers the same way.
+    int childCount(form::Node node) const;
+    QAccessibleInterface *child(form::Node node, int index) const;
+    int indexOfChild(form::Node node, const QAccessibleInterface *child) const;
+    // At a point on the screen.
+    QAccessibleInterface *childAt(form::Node node, int x, int y) const;
+    QAccessibleInterface *focusChild() const;
+    QAccessible::State state(form::Node node) const;
+    // On the screen.
+    QRect rect(form::Node node) const;
     QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    QAccessibleInterface *parent() const override;
-    QString text(QAccessible::Text t) const override;
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
+        form::Node node, QAccessible::Relation match) const;
+
+    FormWindow &window() const { return m_window; }
 
 private:
-    QPointer<QWidget> m_window;
-    QString m_text;
+    FormWindow &m_window;
+    mutable std::vector<QAccessible::Id> m_ids;
 };
 
-} // namespace ui
+// Makes Qt ask us for the window's object. Safe to call any number of times.
+void installAccessibleFactory();
+
+} // namespace qt

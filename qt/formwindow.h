@@ -2,21 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The Qt window of a form: a widget per control of the layout, created in
-// table order so that later controls stand above earlier ones; the form's
-// labels, picture and panel are painted, its entry and button are Qt's own.
-// Every click goes to the form, which knows which control it reaches, and the
-// form's changes come back here to be shown and told to screen readers.
+// The Qt window of a form: one painted surface that the form paints, with
+// Qt's own entry and button above it. It hands the form the player's clicks,
+// keys, resizes and activation, and shows what the form says.
 
 #include "form/tform.h"
 
-#include <QAccessible>
+#include <QByteArray>
 #include <QWidget>
 #include <vector>
 
-namespace ui {
+namespace qt {
 
-class GridCursor;
+class Accessible;
 
 class FormWindow : public QWidget, public form::FormView {
     Q_OBJECT
@@ -26,30 +24,46 @@ public:
     ~FormWindow() override;
 
     form::TForm &form() const { return m_form; }
-    QWidget *widget(int control) const { return m_widgets[std::size_t(control)]; }
-    // The keyboard's cursor on the grid, once the player has asked for it.
-    GridCursor *gridCursor() const { return m_gridCursor; }
+    // Qt's own control for the form's entry or button; nullptr for any other.
+    QWidget *native(int control) const { return m_natives[std::size_t(control)]; }
+    // The screen readers' objects of the form's nodes; none once the window
+    // is being destroyed.
+    Accessible *accessibleTree() const { return m_accessible; }
+    Accessible &accessible() const { return *m_accessible; }
 
     // Sets the icon the layout names. The icon is the window manager's, not
     // part of any frame, so whoever shows the window may leave it till later.
     void loadIcon();
 
 protected:
-    // F6 from anywhere else moves to the grid while it is open.
-    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
     form::Size measure(const form::Font &font, std::string_view text) override;
-    void controlChanged(int control, Change change, const form::Rect &before) override;
+    form::Bytes resource(form::Resource resource) override;
+    TJPEGImage::PixelOrder pixelOrder() override { return TJPEGImage::PixelOrder::Rgb; }
+    void invalidate(const form::Rect &rect) override;
+    void nativeChanged(int control) override;
     std::string text(int control) override;
-    void announce(const std::string &text) override;
+    void moveFocus(form::Focus focus) override;
+    void notify(form::Event event, form::Node node) override;
+    void reportFailure(const std::string &message) override;
 
 private:
+    QWidget *createNative(int control);
+    // The control whose toolkit counterpart this is, or -1.
+    int controlOf(const QObject *object) const;
+
     form::TForm &m_form;
-    std::vector<QWidget *> m_widgets;
-    QAccessible::Id m_announcement = 0;
-    GridCursor *m_gridCursor = nullptr;
+    std::vector<QWidget *> m_natives;
+    Accessible *m_accessible = nullptr;
+    bool m_movingFocus = false;
+    // The bytes of each resource handed to the form, for as long as it lives.
+    QByteArray m_resources[3];
 };
 
-} // namespace ui
+} // namespace qt

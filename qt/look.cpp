@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The layout's fonts and colours in Qt's types.
 #include "qt/look.h"
 
 #include <QStringList>
 
-namespace ui {
+namespace qt {
 namespace {
 
 // Where the designed faces may be installed they come first; elsewhere the free
@@ -32,17 +33,4 @@ QFont font(const form::Font &font)
 
 QColor colour(form::Rgb rgb) { return QColor::fromRgb(QRgb(rgb)); }
 
-QColor fillColour(const form::Fill &fill)
-{
-    switch (fill.source) {
-    case form::Fill::Source::Window:
-        // Windows' own default for the end of an active title bar's gradient;
-        // the Windows build asks the system for its scheme's.
-        return QColor(185, 209, 234);
-    case form::Fill::Source::Own: return colour(fill.rgb);
-    case form::Fill::Source::None: break;
-    }
-    return {};
-}
-
-} // namespace ui
+} // namespace qt

@@ -2,20 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// The layout's fonts and colours in Qt's types.
+
 #include "form/layout.h"
 
 #include <QColor>
 #include <QFont>
 
-namespace ui {
+namespace qt {
 
-// A layout's font, with free metric-compatible faces standing in where the
-// designed ones are missing.
+// A layout's font in the free faces with the metrics of the designed ones.
 QFont font(const form::Font &font);
 
 QColor colour(form::Rgb rgb);
 
-// Invalid for no fill: a control without a fill of its own keeps what Qt gives.
-QColor fillColour(const form::Fill &fill);
-
-} // namespace ui
+} // namespace qt

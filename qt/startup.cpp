@@ -46,7 +46,7 @@ std::future<void> readFontConfiguration()
 // one pass, so a call queued at that moment runs once the whole frame is out.
 class IconAfterFirstFrame : public QObject {
 public:
-    explicit IconAfterFirstFrame(ui::FormWindow &window)
+    explicit IconAfterFirstFrame(qt::FormWindow &window)
         : QObject(&window)
         , m_window(window)
     {
@@ -58,19 +58,19 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             m_window.removeEventFilter(this);
-            QMetaObject::invokeMethod(&m_window, &ui::FormWindow::loadIcon, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&m_window, &qt::FormWindow::loadIcon, Qt::QueuedConnection);
             deleteLater();
         }
         return false;
     }
 
 private:
-    ui::FormWindow &m_window;
+    qt::FormWindow &m_window;
 };
 
 } // namespace
 
-void showWindow(ui::FormWindow &window)
+void showWindow(qt::FormWindow &window)
 {
     new IconAfterFirstFrame(window);
     window.show();
@@ -93,7 +93,7 @@ int runGame(int argc, char *argv[])
 
     game::PenaltyCount penaltyCount;
     TForm1 Form1(penaltyCount);
-    ui::FormWindow window(Form1);
+    qt::FormWindow window(Form1);
     quitWhenWindowDestroyed(window);
     showWindow(window);
     return application.exec();

@@ -7,10 +7,10 @@
 // program that times the first frame.
 int runGame(int argc, char *argv[]);
 
-namespace ui {
+namespace qt {
 class FormWindow;
 }
 
 // Shows the window as the game shows it. Its icon is the window manager's, not
 // part of any frame, so it is read once the first frame is out.
-void showWindow(ui::FormWindow &window);
+void showWindow(qt::FormWindow &window);

@@ -39,6 +39,19 @@ build_tests() {
         -DTAJNOVKA_BENCHMARKS=ON
 }
 
+# run_tests DIR: every test of the build in DIR, with ctest's summary; here
+# every tool is installed, so a test that did not run (skipped for a missing
+# tool, or not run at all) fails the run as a failed one does.
+run_tests() {
+    local log=$1/Testing/suite.log
+    mkdir -p "$1/Testing"
+    ctest --test-dir "$1" --output-on-failure | tee "$log"
+    if grep -q '^The following tests did not run:' "$log"; then
+        echo "FAIL: tests did not run; every tool they need should have been installed above"
+        exit 1
+    fi
+}
+
 # unpack_libjpeg_source VERSION DIR: Debian's own source package of
 # libjpeg-turbo, of the version Debian's libjpeg62-turbo has, unpacked into
 # DIR/src (DIR made afresh), for the builds that cannot use Debian's binary

@@ -61,10 +61,16 @@ def actions(node):
     return [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
 
 
+# The press action of the game's own controls, and of Qt's button.
+PRESS = "Stisknout"
+QT_PRESS = "Press"
+
+
 def press(node):
-    if "Press" not in actions(node):
+    offered = [a for a in actions(node) if a in (PRESS, QT_PRESS)]
+    if not offered:
         sys.exit(f"FAIL: {node.get_name()} cannot be pressed")
-    Atspi.Action.do_action(node, actions(node).index("Press"))
+    Atspi.Action.do_action(node, actions(node).index(offered[0]))
 
 
 def expect(what, actual, wanted):

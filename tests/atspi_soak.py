@@ -21,7 +21,7 @@ import time
 # Nothing of the import is written into the source tree.
 sys.dont_write_bytecode = True
 # Its checks for the accessibility bus and client skip this test too.
-from atspi_game import Atspi, actions, children, gi, named, wait_for
+from atspi_game import PRESS, Atspi, actions, children, gi, named, wait_for
 
 if not shutil.which("xdotool"):
     print("SKIP: xdotool is missing (Debian package xdotool)")
@@ -125,10 +125,10 @@ def main():
             if len(cells) > 1:
                 sys.exit(f"FAIL: after {action} more than one cell has the focus: {cells}")
             # Now and then the client presses what it holds: a tile or a cell.
-            pressable = [o for o in objects if o.get_name().startswith("Políčko") and "Press" in names_of_actions(o)]
+            pressable = [o for o in objects if o.get_name().startswith("Políčko") and PRESS in names_of_actions(o)]
             if pressable and rng.random() < 0.3:
                 node = rng.choice(pressable)
-                Atspi.Action.do_action(node, actions(node).index("Press"))
+                Atspi.Action.do_action(node, actions(node).index(PRESS))
                 presses += 1
                 # The object just pressed is held and asked again, as a reader does.
                 node.get_index_in_parent()

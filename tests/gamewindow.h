@@ -3,15 +3,16 @@
 #pragma once
 
 // A fresh game in a shown window, played through the window the way a player
-// plays it: clicks and keys go to the QWindow at client coordinates.
+// plays it: clicks and keys go to the QWindow at client coordinates. The
+// painted controls are read from the form and from the window's pixels; the
+// entry and the button are Qt's own widgets.
 
 #include "designed.h"
 #include "form/tform1.h"
 #include "game/penaltycount.h"
+#include "qt/accessible.h"
 #include "qt/formwindow.h"
 #include "qt/startup.h"
-#include "qt/timage.h"
-#include "qt/tlabel.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,11 +22,14 @@
 #include <array>
 #include <memory>
 
+// The action a screen reader presses a painted control with.
+inline QString pressAction() { return QString::fromUtf8(form::PressActionName); }
+
 struct GameWindow {
     explicit GameWindow(std::int32_t penaltyCountAtStart = 0)
         : penaltyCount(penaltyCountAtStart)
         , model(penaltyCount)
-        , form(std::make_unique<ui::FormWindow>(model))
+        , form(std::make_unique<qt::FormWindow>(model))
     {
         showWindow(*form);
         if (!QTest::qWaitForWindowExposed(form.get()))
@@ -34,15 +38,38 @@ struct GameWindow {
 
     QWindow *window() const { return form->windowHandle(); }
 
-    template<class T = QWidget> T *control(const char *name) const
+    int index(const char *name) const { return model.indexOf(name); }
+
+    // Qt's own entry or button.
+    template<class T = QWidget> T *native(const char *name) const
     {
         auto *found = form->findChild<T *>(QLatin1String(name));
         if (!found)
-            qFatal("no control %s", name);
+            qFatal("no widget %s", name);
         return found;
     }
 
-    QString caption(const char *label) const { return control<ui::TLabel>(label)->caption(); }
+    // A control as the form holds it: where it is, whether it shows, its caption.
+    QRect geometry(const char *name) const
+    {
+        const form::Rect r = model.geometry(index(name));
+        return {r.left, r.top, r.width, r.height};
+    }
+    bool isShown(const char *name) const { return model.isVisible(index(name)); }
+    QString caption(const char *label) const { return QString::fromStdString(model.caption(index(label))); }
+
+    // What a screen reader holds for a control.
+    QAccessibleInterface *accessible(const char *name) const
+    {
+        return form->accessible().interface(model.controlNode(index(name)));
+    }
+
+    // The control a screen reader's object stands for, or "" for none.
+    QString nameOf(const QAccessibleInterface *iface) const
+    {
+        const int control = model.controlOf(form->accessible().node(iface));
+        return control < 0 ? QString() : QLatin1String(model.row(control).name);
+    }
 
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton) const
     {
@@ -52,13 +79,13 @@ struct GameWindow {
     // Clicks the middle of the part of a control that the designed window shows.
     void clickOn(const char *name) const
     {
-        click(control(name)->geometry().intersected(QRect(QPoint(0, 0), designed::ClientSize)).center());
+        click(geometry(name).intersected(QRect(QPoint(0, 0), designed::ClientSize)).center());
     }
 
     // Types into the entry box, replacing what was there, and presses the button.
     void guess(const QString &text) const
     {
-        control<QLineEdit>("Edit1")->setText(text);
+        native<QLineEdit>("Edit1")->setText(text);
         clickOn("Button1");
     }
 
@@ -68,7 +95,7 @@ struct GameWindow {
         QString rows;
         for (const auto &row : BoardNames) {
             for (const char *tile : row)
-                rows += control(tile)->isVisible() ? u'#' : u'.';
+                rows += isShown(tile) ? u'#' : u'.';
             rows += u'/';
         }
         rows.chop(1);
@@ -88,5 +115,5 @@ struct GameWindow {
 
     game::PenaltyCount penaltyCount;
     TForm1 model;
-    std::unique_ptr<ui::FormWindow> form;
+    std::unique_ptr<qt::FormWindow> form;
 };

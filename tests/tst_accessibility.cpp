@@ -16,21 +16,18 @@
 
 namespace {
 
-QAccessibleInterface *accessible(const GameWindow &game, const char *name)
-{
-    return QAccessible::queryAccessibleInterface(game.control(name));
-}
+QAccessibleInterface *accessible(const GameWindow &game, const char *name) { return game.accessible(name); }
 
 QAccessibleInterface *windowAccessible(const GameWindow &game)
 {
     return QAccessible::queryAccessibleInterface(game.form.get());
 }
 
-QStringList childNames(QAccessibleInterface *parent)
+QStringList childNames(const GameWindow &game, QAccessibleInterface *parent)
 {
     QStringList names;
     for (int i = 0; i < parent->childCount(); ++i)
-        names << parent->child(i)->object()->objectName();
+        names << game.nameOf(parent->child(i));
     return names;
 }
 
@@ -118,8 +115,9 @@ void AccessibilityTest::controls()
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->state().invisible, !showing);
     if (showing) {
-        QWidget *widget = game.control(control.constData());
-        QCOMPARE(iface->rect(), QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+        // Where the window shows it.
+        const QRect shown = game.geometry(control.constData()) & game.form->rect();
+        QCOMPARE(iface->rect(), QRect(game.form->mapToGlobal(shown.topLeft()), shown.size()));
     }
 }
 
@@ -136,13 +134,13 @@ void AccessibilityTest::tileIsPressable()
     GameWindow game;
     QAccessibleActionInterface *actions = accessible(game, "Label11")->actionInterface();
     QVERIFY(actions);
-    QCOMPARE(actions->actionNames(), QStringList {QAccessibleActionInterface::pressAction()});
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(actions->actionNames(), QStringList {pressAction()});
+    actions->doAction(pressAction());
     QCOMPARE(game.board(), QStringLiteral("#.###/#####/#####/#####/#####"));
     QCOMPARE(game.caption("Label2"), QStringLiteral("Máte 24 bodů."));
     // Hidden, it is reported so and takes no more presses.
     QVERIFY(accessible(game, "Label11")->state().invisible);
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(pressAction());
     QCOMPARE(game.penaltyCount.value(), 1);
     // Controls without a handler offer nothing to press.
     QVERIFY(accessible(game, "Label1")->actionInterface()->actionNames().isEmpty());
@@ -166,7 +164,7 @@ void AccessibilityTest::entryIsLabelledByTheQuestion()
     QCOMPARE(accessible(game, "Edit1")->text(QAccessible::Name), QStringLiteral("Co je na obrázku?"));
     const auto relations = accessible(game, "Label1")->relations(QAccessible::Labelled);
     QCOMPARE(relations.size(), 1);
-    QCOMPARE(relations.first().first->object(), game.control("Edit1"));
+    QCOMPARE(relations.first().first->object(), game.native("Edit1"));
 }
 
 void AccessibilityTest::tilesAreReadRowByRow()
@@ -180,7 +178,7 @@ void AccessibilityTest::tilesAreReadRowByRow()
     }
     const QStringList header {"Label1", "Edit1", "Button1", "Label2", "Image1"};
     const QStringList panel {"Shape1", "Label28"};
-    QCOMPARE(childNames(window), header + board + panel);
+    QCOMPARE(childNames(game, window), header + board + panel);
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
             QCOMPARE(window->child(header.size() + row * 5 + column)->text(QAccessible::Name),
@@ -192,12 +190,12 @@ void AccessibilityTest::tilesAreReadRowByRow()
     play(game, {"Label11", "Label27"});
     board.removeOne("Label11");
     board.removeOne("Label27");
-    QCOMPARE(childNames(window), header + board + panel);
+    QCOMPARE(childNames(game, window), header + board + panel);
     for (int i = 0; i < window->childCount(); ++i)
         QCOMPARE(window->indexOfChild(window->child(i)), i);
     // The mouse's view of the same place: the picture where a tile was.
     const QPoint firstTile = game.form->mapToGlobal(QPoint(170, 80));
-    QCOMPARE(window->childAt(firstTile.x(), firstTile.y())->object(), game.control("Image1"));
+    QCOMPARE(window->childAt(firstTile.x(), firstTile.y()), game.accessible("Image1"));
 }
 
 void AccessibilityTest::press_data()
@@ -255,7 +253,7 @@ void AccessibilityTest::press()
     QCOMPARE(iface->state().invisible, !pressable);
     QCOMPARE(iface->actionInterface()->actionNames().isEmpty(), !pressable);
     // A press arrives whatever the screen reader believes it may press.
-    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    iface->actionInterface()->doAction(pressAction());
     QCOMPARE(game.board(), board);
     QCOMPARE(game.caption("Label2"), pointsLine);
 }
@@ -279,9 +277,7 @@ void AccessibilityTest::uncoveredPartIsDescribed()
     QAccessibleInterface *picture = accessible(game, "Image1");
     QCOMPARE(picture->childCount(), 0);
 
-    accessible(game, tile.constData())
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
+    accessible(game, tile.constData())->actionInterface()->doAction(pressAction());
     QCOMPARE(picture->childCount(), 1);
     QAccessibleInterface *part = picture->child(0);
     // Named as the tile was, and saying what shows in its place.
@@ -290,8 +286,9 @@ void AccessibilityTest::uncoveredPartIsDescribed()
     QCOMPARE(part->role(), QAccessible::Graphic);
     QCOMPARE(part->parent(), picture);
     QCOMPARE(picture->indexOfChild(part), 0);
-    QWidget *uncovered = game.control(tile.constData());
-    QCOMPARE(part->rect(), QRect(game.form->mapToGlobal(uncovered->pos()), uncovered->size()));
+    // Where the window shows it.
+    const QRect uncovered = game.geometry(tile.constData()) & game.form->rect();
+    QCOMPARE(part->rect(), QRect(game.form->mapToGlobal(uncovered.topLeft()), uncovered.size()));
     QVERIFY(!part->state().invisible);
     const QPoint middle = part->rect().center();
     QCOMPARE(picture->childAt(middle.x(), middle.y()), part);
@@ -310,7 +307,7 @@ void AccessibilityTest::noAnswerIsReadableBeforeTheWin()
     // Even with every part described at once.
     for (const auto &row : GameWindow::BoardNames) {
         for (const char *tile : row)
-            accessible(game, tile)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            accessible(game, tile)->actionInterface()->doAction(pressAction());
     }
     QCOMPARE(game.board(), QStringLiteral("...../...../...../...../....."));
     QAccessibleInterface *picture = accessible(game, "Image1");
@@ -338,6 +335,10 @@ void AccessibilityTest::announcements_data()
         << QStringList {"Label11", "?tropka ", "?Tropka"}
         << QStringList {"Modrá vlaječka s písmenem U. Máte 24 bodů.", "Špatně. Máte 22 bodů",
                "Výborně. Je to Tropka! Máte 22 bodů!"};
+    // Said again although nothing changed, for a player who pressed again.
+    QTest::newRow("the same win twice")
+        << QStringList {"?Tropka", "Button1"}
+        << QStringList {"Výborně. Je to Tropka! Máte 24 bodů!", "Výborně. Je to Tropka! Máte 24 bodů!"};
     QTest::newRow("clicks on the win panel say nothing") << QStringList {
         "?vunky", "Label3", "@300,300"} << QStringList {"Výborně. Je to Tropka! Máte 24 bodů!"};
     QTest::newRow("clicks on the picture say nothing") << QStringList {
@@ -406,7 +407,9 @@ void AccessibilityTest::heldCellOutlivesItsTile()
     QAccessible::installUpdateHandler(recordCellEvents);
     QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
     QTest::keyClick(game.window(), Qt::Key_F6);
+    // The board has the window's own focus; the window says which cell.
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QCOMPARE(grid, windowAccessible(game));
     QAccessibleInterface *held = grid->focusChild();
     QVERIFY(held && held->isValid());
     QCOMPARE(held->role(), QAccessible::Button);
@@ -415,7 +418,7 @@ void AccessibilityTest::heldCellOutlivesItsTile()
     if (byKey)
         QTest::keyClick(game.window(), Qt::Key_Space);
     else
-        held->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        held->actionInterface()->doAction(pressAction());
     QCOMPARE(game.board(), QStringLiteral(".####/#####/#####/#####/#####"));
 
     QAccessibleInterface *window = windowAccessible(game);
@@ -426,12 +429,12 @@ void AccessibilityTest::heldCellOutlivesItsTile()
     QVERIFY(held->state().invisible);
     QVERIFY(!held->state().focused);
     QVERIFY(held->actionInterface()->actionNames().isEmpty());
-    held->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    held->actionInterface()->doAction(pressAction());
     QCOMPARE(game.penaltyCount.value(), 1);
 
     QAccessibleInterface *now = grid->focusChild();
     QVERIFY(now && now != held && now->isValid());
-    QCOMPARE(grid->indexOfChild(now), 0);
+    QCOMPARE(accessible(game, "Image1")->indexOfChild(now), 0);
     QCOMPARE(now->parent(), accessible(game, "Image1"));
     QCOMPARE(now->role(), QAccessible::Graphic);
     QCOMPARE(now->text(QAccessible::Description), QStringLiteral("Červená vlaječka s písmenem V"));

@@ -75,14 +75,14 @@ void ClosingTest::beforeFirstPaint()
 {
     game::PenaltyCount penaltyCount;
     TForm1 Form1(penaltyCount);
-    ui::FormWindow form(Form1);
+    qt::FormWindow form(Form1);
     // The close is on its way before the window is even mapped, so it comes
     // in ahead of the first expose.
     sendDeleteWindow(form.winId());
     form.show();
     QCOMPARE(runUntilClosed(), 0);
     QVERIFY(shownWindows().isEmpty());
-    QCOMPARE(form.findChild<ui::TImage *>(QStringLiteral("Image1"))->picture().decodeCount(), 0);
+    QCOMPARE(Form1.picture(Form1.indexOf("Image1")).decodeCount(), 0);
 }
 
 void ClosingTest::duringGame_data()
@@ -112,7 +112,8 @@ void ClosingTest::duringGame()
     GameWindow game;
     quitWhenWindowDestroyed(*game.form);
     if (brokenPicture) {
-        game.control<ui::TImage>("Image1")->setPicture(QByteArray("GIF89a"));
+        static const unsigned char notAJpeg[] = {'G', 'I', 'F', '8', '9', 'a'};
+        game.model.setPicture(game.index("Image1"), {notAJpeg, sizeof notAJpeg}, TJPEGImage::PixelOrder::Rgb);
         QTRY_VERIFY(failureBox());
     }
     play(game, steps);

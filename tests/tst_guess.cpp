@@ -33,9 +33,9 @@ void GuessTest::firstGuess()
     GameWindow game;
     game.guess(text);
 
-    QCOMPARE(game.control<QLineEdit>("Edit1")->text(), text);
-    QCOMPARE(game.control("Shape1")->isVisible(), right);
-    QCOMPARE(game.control("Label28")->isVisible(), right);
+    QCOMPARE(game.native<QLineEdit>("Edit1")->text(), text);
+    QCOMPARE(game.isShown("Shape1"), right);
+    QCOMPARE(game.isShown("Label28"), right);
     if (right) {
         QCOMPARE(game.caption("Label28"), Win24);
         QCOMPARE(game.caption("Label2"), Start);
@@ -88,8 +88,8 @@ void GuessTest::sequences()
     play(game, steps);
 
     QCOMPARE(game.caption("Label2"), pointsLine);
-    QCOMPARE(game.control("Shape1")->isVisible(), !winMessage.isEmpty());
-    QCOMPARE(game.control("Label28")->isVisible(), !winMessage.isEmpty());
+    QCOMPARE(game.isShown("Shape1"), !winMessage.isEmpty());
+    QCOMPARE(game.isShown("Label28"), !winMessage.isEmpty());
     if (!winMessage.isEmpty())
         QCOMPARE(game.caption("Label28"), winMessage);
     QCOMPARE(game.board(), board);
@@ -130,12 +130,12 @@ void GuessTest::winScreenPixels()
             QVERIFY(shot.pixelColor(x, y) != designed::Green);
 
     // The message starts at (0, 240) in maroon and runs past the right edge.
-    auto *message = game.control("Label28");
-    QCOMPARE(message->pos(), QPoint(0, 240));
-    QVERIFY(message->width() > width);
+    const QRect message = game.geometry("Label28");
+    QCOMPARE(message.topLeft(), QPoint(0, 240));
+    QVERIFY(message.width() > width);
     int leftmost = width;
     int rightmost = -1;
-    for (int y = 240; y < 240 + message->height(); ++y) {
+    for (int y = 240; y < 240 + message.height(); ++y) {
         for (int x = 0; x < width; ++x) {
             if (shot.pixelColor(x, y) == designed::Maroon) {
                 leftmost = std::min(leftmost, x);
@@ -174,8 +174,8 @@ void GuessTest::keys()
         QTest::keyClick(game.window(), Qt::Key_Tab);
     QTest::keyClick(game.window(), Qt::Key(key));
 
-    QCOMPARE(game.control<QLineEdit>("Edit1")->text(), QStringLiteral("Tropka"));
-    QCOMPARE(game.control("Shape1")->isVisible(), pressed);
+    QCOMPARE(game.native<QLineEdit>("Edit1")->text(), QStringLiteral("Tropka"));
+    QCOMPARE(game.isShown("Shape1"), pressed);
 }
 
 QTEST_MAIN(GuessTest)

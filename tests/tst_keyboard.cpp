@@ -4,7 +4,6 @@
 // player sees them, Space and Enter as a click on the tile, the mark on the
 // focused cell and nowhere else, and what a screen reader is told on the way.
 
-#include "qt/gridcursor.h"
 #include "steps.h"
 
 #include <QAccessible>
@@ -27,13 +26,43 @@ void pressKeys(const GameWindow &game, const QString &keys)
     }
 }
 
-// Where the focus is: "Edit1", "Button1", or the board's cell "r,c".
+// Where the focus is: "Edit1", "Button1", or the board's cell "r,c", which
+// the form knows while the window itself has Qt's focus.
 QString focus(const GameWindow &game)
 {
     QWidget *focused = QApplication::focusWidget();
-    if (auto *cursor = qobject_cast<ui::GridCursor *>(focused))
-        return QStringLiteral("%1,%2").arg(cursor->row() + 1).arg(cursor->column() + 1);
-    return focused == game.form.get() || !focused ? QStringLiteral("window") : focused->objectName();
+    if (focused == game.form.get()) {
+        const form::BoardCursor &cursor = game.model.board();
+        return QStringLiteral("%1,%2").arg(cursor.row() + 1).arg(cursor.column() + 1);
+    }
+    return !focused ? QStringLiteral("window") : focused->objectName();
+}
+
+// Where the mark is drawn on a covered cell: what is not the tile's green.
+QRect markOn(const GameWindow &game, const char *cell)
+{
+    const QRect shown = game.geometry(cell) & game.form->rect();
+    const QImage image = game.form->grab(shown).toImage();
+    QRect mark;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != designed::Green)
+                mark |= QRect(x, y, 1, 1);
+        }
+    }
+    return mark.translated(shown.topLeft());
+}
+
+// The object a screen reader finds by that name in the window's tree.
+QAccessibleInterface *findNamed(QAccessibleInterface *iface, const QString &name)
+{
+    if (iface->text(QAccessible::Name) == name)
+        return iface;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (QAccessibleInterface *found = findNamed(iface->child(i), name))
+            return found;
+    }
+    return nullptr;
 }
 
 // A started game whose window has the focus, ready for keys.
@@ -51,7 +80,7 @@ QString roleName(QAccessible::Role role)
     case QAccessible::Button: return QStringLiteral("button");
     case QAccessible::Graphic: return QStringLiteral("graphic");
     case QAccessible::EditableText: return QStringLiteral("text");
-    case QAccessible::Table: return QStringLiteral("table");
+    case QAccessible::Window: return QStringLiteral("window");
     default: return QString::number(role);
     }
 }
@@ -179,9 +208,9 @@ void KeyboardTest::markShowsOnlyOnTheFocusedCell()
 
     pressKeys(game, "F6");
     const QImage marked = game.form->grab().toImage();
-    const QRect shown = game.control(cell.toLatin1().constData())->geometry() & game.form->rect();
+    const QRect shown = game.geometry(cell.toLatin1().constData()) & game.form->rect();
     // The entry and the button show the focus their own way as it comes and goes.
-    const QRegion header = QRegion(game.control("Edit1")->geometry()) + game.control("Button1")->geometry();
+    const QRegion header = QRegion(game.native("Edit1")->geometry()) + game.native("Button1")->geometry();
     QRect changed;
     bool black = false;
     bool white = false;
@@ -217,27 +246,30 @@ void KeyboardTest::screenReaderHearsTheCells_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("said");
 
-    QTest::newRow("F6: the first cell, after the board")
-        << "F6" << QStringList {"focus  (table)", "focus Políčko 1, 1 (button)"};
+    // Qt tells of its focus on the window, which holds the board's; the
+    // form tells of the cell after it.
+    QTest::newRow("F6: the first cell, after the window")
+        << "F6" << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)"};
     QTest::newRow("arrows: each cell; at the edge nothing")
         << "F6 Right Down Left Left"
-        << QStringList {"focus  (table)", "focus Políčko 1, 1 (button)", "focus Políčko 1, 2 (button)",
-               "focus Políčko 2, 2 (button)", "focus Políčko 2, 1 (button)"};
+        << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)",
+               "focus Políčko 1, 2 (button)", "focus Políčko 2, 2 (button)", "focus Políčko 2, 1 (button)"};
     // The cell is a new object once its tile has gone, and takes the focus.
     QTest::newRow("Space: the part and the points; back: what it shows")
         << "F6 Space Right Left"
-        << QStringList {"focus  (table)", "focus Políčko 1, 1 (button)",
+        << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)",
                "focus Políčko 1, 1 (graphic): Červená vlaječka s písmenem V",
                "said Červená vlaječka s písmenem V. Máte 24 bodů.", "focus Políčko 1, 2 (button)",
                "focus Políčko 1, 1 (graphic): Červená vlaječka s písmenem V"};
     QTest::newRow("Space on an uncovered cell says nothing")
         << "F6 Space Space"
-        << QStringList {"focus  (table)", "focus Políčko 1, 1 (button)",
+        << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)",
                "focus Políčko 1, 1 (graphic): Červená vlaječka s písmenem V",
                "said Červená vlaječka s písmenem V. Máte 24 bodů."};
-    QTest::newRow("F6 again: the question") << "F6 F6"
-                                            << QStringList {"focus  (table)", "focus Políčko 1, 1 (button)",
-                                                   "focus Co je na obrázku? (text): F6: políčka obrázku"};
+    QTest::newRow("F6 again: the question")
+        << "F6 F6"
+        << QStringList {"focus Tajnovka (window)", "focus Políčko 1, 1 (button)",
+               "focus Co je na obrázku? (text): F6: políčka obrázku"};
 }
 
 void KeyboardTest::screenReaderHearsTheCells()
@@ -260,16 +292,14 @@ void KeyboardTest::cellsAreReadRowByRow()
 {
     KeyboardGame game;
     pressKeys(game, "F6 Down Right Space");
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
-    QCOMPARE(board->childCount(), 25);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(game.form.get());
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
-            QAccessibleInterface *cell = board->child(row * 5 + column);
-            QCOMPARE(
-                cell->text(QAccessible::Name), QStringLiteral("Políčko %1, %2").arg(row + 1).arg(column + 1));
+            const QString name = QStringLiteral("Políčko %1, %2").arg(row + 1).arg(column + 1);
+            QAccessibleInterface *cell = findNamed(window, name);
+            QVERIFY2(cell, qPrintable(name));
             // In the window's tree, where its parent lists it.
             QCOMPARE(cell->parent()->child(cell->parent()->indexOfChild(cell)), cell);
-            QCOMPARE(board->indexOfChild(cell), row * 5 + column);
             const bool here = row == 1 && column == 1;
             QCOMPARE(cell->state().focused, here);
             QVERIFY(cell->state().focusable && !cell->state().invisible);
@@ -280,20 +310,20 @@ void KeyboardTest::cellsAreReadRowByRow()
             QCOMPARE(!cell->actionInterface() || cell->actionInterface()->actionNames().isEmpty(), here);
         }
     }
-    QCOMPARE(board->focusChild(), board->child(6));
-    board->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window->focusChild(), findNamed(window, QStringLiteral("Políčko 2, 2")));
+    findNamed(window, QStringLiteral("Políčko 1, 1"))->actionInterface()->doAction(pressAction());
     QCOMPARE(game.board(), QStringLiteral(".####/#.###/#####/#####/#####"));
     QCOMPARE(game.caption("Label2"), QStringLiteral("Máte 23 bodů."));
     // Out of the board the cells keep no focus.
     pressKeys(game, "Escape");
-    QVERIFY(!board->child(6)->state().focused);
-    QCOMPARE(board->focusChild(), nullptr);
+    QVERIFY(!findNamed(window, QStringLiteral("Políčko 2, 2"))->state().focused);
+    QCOMPARE(window->focusChild(), game.accessible("Edit1"));
 }
 
 void KeyboardTest::entryTellsHowToReachTheBoard()
 {
     KeyboardGame game;
-    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(game.control("Edit1"));
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(game.native("Edit1"));
     QCOMPARE(entry->text(QAccessible::Description), QStringLiteral("F6: políčka obrázku"));
 }
 
@@ -301,12 +331,12 @@ void KeyboardTest::winWhileOnTheBoardClosesIt()
 {
     // A screen reader presses the button while the keyboard is on the board.
     KeyboardGame game;
-    game.control<QLineEdit>("Edit1")->setText(QStringLiteral("Tropka"));
+    game.native<QLineEdit>("Edit1")->setText(QStringLiteral("Tropka"));
     pressKeys(game, "F6 Right");
-    QAccessible::queryAccessibleInterface(game.control("Button1"))
+    QAccessible::queryAccessibleInterface(game.native("Button1"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(game.control("Shape1")->isVisible());
+    QTRY_VERIFY(game.isShown("Shape1"));
     QCOMPARE(focus(game), QStringLiteral("1,2"));
 
     // The next key reaches no tile and leaves the closed board.
@@ -331,10 +361,10 @@ void KeyboardTest::mouseReachesTheTileUnderTheMark()
 {
     KeyboardGame game;
     pressKeys(game, "F6 Right");
-    const QPoint middle = game.control("Label11")->geometry().center();
+    const QPoint middle = game.geometry("Label11").center();
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(game.form.get());
     const QPoint global = game.form->mapToGlobal(middle);
-    QCOMPARE(window->childAt(global.x(), global.y())->object(), game.control("Label11"));
+    QCOMPARE(window->childAt(global.x(), global.y()), game.accessible("Label11"));
 
     game.click(middle);
     QCOMPARE(game.board(), QStringLiteral("#.###/#####/#####/#####/#####"));
@@ -346,12 +376,11 @@ void KeyboardTest::markFollowsTheWindowsEdge()
     // The last column runs past the designed window; its mark stays in sight.
     KeyboardGame game;
     pressKeys(game, "F6 Down End");
-    QWidget *mark = QApplication::focusWidget();
-    QCOMPARE(mark->geometry(), QRect(QPoint(452, 132), QPoint(588, 210)));
+    QCOMPARE(markOn(game, "Label15"), QRect(QPoint(452, 132), QPoint(588, 210)));
     game.form->resize(700, 600);
-    QTRY_COMPARE(mark->geometry(), QRect(QPoint(452, 132), QPoint(596, 210)));
+    QTRY_COMPARE(markOn(game, "Label15"), QRect(QPoint(452, 132), QPoint(596, 210)));
     game.form->resize(designed::ClientSize);
-    QTRY_COMPARE(mark->geometry(), QRect(QPoint(452, 132), QPoint(588, 210)));
+    QTRY_COMPARE(markOn(game, "Label15"), QRect(QPoint(452, 132), QPoint(588, 210)));
 }
 
 QTEST_MAIN(KeyboardTest)

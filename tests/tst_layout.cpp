@@ -17,11 +17,10 @@
 
 namespace {
 
-// The colour that covers most of a control as painted: its fill, whatever is
+// The colour that covers most of an image: a control's fill, whatever is
 // drawn over it.
-QColor fillOf(QWidget *control)
+QColor mostOf(const QImage &image)
 {
-    const QImage image = control->grab().toImage();
     QHash<QRgb, int> pixels;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -40,17 +39,22 @@ QString sizeAndStyle(const QFont &font)
         + (font.italic() ? " italic" : "");
 }
 
-QList<QWidget *> controlsInStackingOrder(const QWidget *form)
+// The widgets of the window: Qt's own entry and button, nothing painted.
+QList<QWidget *> widgetsInStackingOrder(const QWidget *form)
 {
     return form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// Every control's name and geometry, in stacking order.
-QList<QPair<QString, QRect>> placesOf(const QWidget *form)
+// Every control's name and geometry, in stacking order: the painted ones as
+// the form places them, the widgets where Qt has them.
+QList<QPair<QString, QRect>> placesOf(const GameWindow &game)
 {
     QList<QPair<QString, QRect>> places;
-    for (const QWidget *control : controlsInStackingOrder(form))
-        places.append({control->objectName(), control->geometry()});
+    for (int i = 0; i < game.model.controlCount(); ++i) {
+        const char *name = game.model.row(i).name;
+        const QWidget *widget = game.form->findChild<QWidget *>(QLatin1String(name));
+        places.append({QLatin1String(name), widget ? widget->geometry() : game.geometry(name)});
+    }
     return places;
 }
 
@@ -100,7 +104,7 @@ void LayoutTest::initTestCase()
 void LayoutTest::builtFormMatchesTable_data()
 {
     QTest::addColumn<int>("index"); // in stacking order
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("kind"); // the form's for a painted control, Qt's class for a widget
     QTest::addColumn<QRect>("geometry"); // as designed; self-sizing labels keep only the place
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("fill"); // invalid where the picture or the platform fills it
@@ -121,36 +125,36 @@ void LayoutTest::builtFormMatchesTable_data()
     const QString m = QStringLiteral("29 bold italic");
 
     // clang-format off
-    row("Label1")  << "ui::TLabel" << QRect(32, 8, 150, 20) << "Co je na obrázku?" << window << w << true << "";
-    row("Label2")  << "ui::TLabel" << QRect(416, 8, 74, 20) << "Body: 25" << window << w << true << "";
-    row("Image1")  << "ui::TImage" << QRect(-40, 40, 641, 473) << "" << none << "" << true << "";
-    row("Label3")  << "ui::TLabel" << QRect(0, 40, 115, 87)    << six << green << t << true << "Label3Click";
-    row("Label4")  << "ui::TLabel" << QRect(336, 40, 115, 87)  << six << green << t << true << "Label4Click";
-    row("Label5")  << "ui::TLabel" << QRect(336, 128, 115, 87) << six << green << t << true << "Label5Click";
-    row("Label6")  << "ui::TLabel" << QRect(112, 128, 115, 87) << six << green << t << true << "Label6Click";
-    row("Label7")  << "ui::TLabel" << QRect(224, 40, 115, 87)  << six << green << t << true << "Label7Click";
-    row("Label8")  << "ui::TLabel" << QRect(448, 40, 153, 87)  << eight << green << t << true << "Label8Click";
-    row("Label9")  << "ui::TLabel" << QRect(0, 128, 115, 87)   << six << green << t << true << "Label9Click";
-    row("Label10") << "ui::TLabel" << QRect(224, 128, 115, 87) << six << green << t << true << "Label10Click";
-    row("Label11") << "ui::TLabel" << QRect(112, 40, 115, 87)  << six << green << t << true << "Label11Click";
-    row("Label12") << "ui::TLabel" << QRect(224, 216, 115, 87) << six << green << t << true << "Label12Click";
-    row("Label13") << "ui::TLabel" << QRect(112, 216, 115, 87) << six << green << t << true << "Label13Click";
-    row("Label14") << "ui::TLabel" << QRect(0, 216, 115, 87)   << six << green << t << true << "Label14Click";
-    row("Label15") << "ui::TLabel" << QRect(448, 128, 153, 87) << eight << green << t << true << "Label15Click";
-    row("Label16") << "ui::TLabel" << QRect(336, 304, 115, 87) << six << green << t << true << "Label16Click";
-    row("Label17") << "ui::TLabel" << QRect(224, 304, 115, 87) << six << green << t << true << "Label17Click";
-    row("Label18") << "ui::TLabel" << QRect(112, 304, 115, 87) << six << green << t << true << "Label18Click";
-    row("Label19") << "ui::TLabel" << QRect(0, 304, 115, 87)   << six << green << t << true << "Label19Click";
-    row("Label20") << "ui::TLabel" << QRect(448, 216, 153, 87) << eight << green << t << true << "Label20Click";
-    row("Label21") << "ui::TLabel" << QRect(336, 216, 115, 87) << six << green << t << true << "Label21Click";
-    row("Label22") << "ui::TLabel" << QRect(112, 392, 115, 87) << six << green << t << true << "Label22Click";
-    row("Label23") << "ui::TLabel" << QRect(0, 392, 115, 87)   << six << green << t << true << "Label23Click";
-    row("Label24") << "ui::TLabel" << QRect(448, 304, 153, 87) << eight << green << t << true << "Label24Click";
-    row("Label25") << "ui::TLabel" << QRect(336, 392, 115, 87) << six << green << t << true << "Label25Click";
-    row("Label26") << "ui::TLabel" << QRect(224, 392, 115, 87) << six << green << t << true << "Label26Click";
-    row("Label27") << "ui::TLabel" << QRect(448, 392, 153, 87) << eight << green << t << true << "Label27Click";
-    row("Shape1")  << "ui::TShape" << QRect(0, 40, 593, 441) << "" << window << "" << false << "";
-    row("Label28") << "ui::TLabel" << QRect(0, 240, 51, 33) << "ě,ů" << window << m << false << "";
+    row("Label1")  << "Label" << QRect(32, 8, 150, 20) << "Co je na obrázku?" << window << w << true << "";
+    row("Label2")  << "Label" << QRect(416, 8, 74, 20) << "Body: 25" << window << w << true << "";
+    row("Image1")  << "Image" << QRect(-40, 40, 641, 473) << "" << none << "" << true << "";
+    row("Label3")  << "Label" << QRect(0, 40, 115, 87)    << six << green << t << true << "Label3Click";
+    row("Label4")  << "Label" << QRect(336, 40, 115, 87)  << six << green << t << true << "Label4Click";
+    row("Label5")  << "Label" << QRect(336, 128, 115, 87) << six << green << t << true << "Label5Click";
+    row("Label6")  << "Label" << QRect(112, 128, 115, 87) << six << green << t << true << "Label6Click";
+    row("Label7")  << "Label" << QRect(224, 40, 115, 87)  << six << green << t << true << "Label7Click";
+    row("Label8")  << "Label" << QRect(448, 40, 153, 87)  << eight << green << t << true << "Label8Click";
+    row("Label9")  << "Label" << QRect(0, 128, 115, 87)   << six << green << t << true << "Label9Click";
+    row("Label10") << "Label" << QRect(224, 128, 115, 87) << six << green << t << true << "Label10Click";
+    row("Label11") << "Label" << QRect(112, 40, 115, 87)  << six << green << t << true << "Label11Click";
+    row("Label12") << "Label" << QRect(224, 216, 115, 87) << six << green << t << true << "Label12Click";
+    row("Label13") << "Label" << QRect(112, 216, 115, 87) << six << green << t << true << "Label13Click";
+    row("Label14") << "Label" << QRect(0, 216, 115, 87)   << six << green << t << true << "Label14Click";
+    row("Label15") << "Label" << QRect(448, 128, 153, 87) << eight << green << t << true << "Label15Click";
+    row("Label16") << "Label" << QRect(336, 304, 115, 87) << six << green << t << true << "Label16Click";
+    row("Label17") << "Label" << QRect(224, 304, 115, 87) << six << green << t << true << "Label17Click";
+    row("Label18") << "Label" << QRect(112, 304, 115, 87) << six << green << t << true << "Label18Click";
+    row("Label19") << "Label" << QRect(0, 304, 115, 87)   << six << green << t << true << "Label19Click";
+    row("Label20") << "Label" << QRect(448, 216, 153, 87) << eight << green << t << true << "Label20Click";
+    row("Label21") << "Label" << QRect(336, 216, 115, 87) << six << green << t << true << "Label21Click";
+    row("Label22") << "Label" << QRect(112, 392, 115, 87) << six << green << t << true << "Label22Click";
+    row("Label23") << "Label" << QRect(0, 392, 115, 87)   << six << green << t << true << "Label23Click";
+    row("Label24") << "Label" << QRect(448, 304, 153, 87) << eight << green << t << true << "Label24Click";
+    row("Label25") << "Label" << QRect(336, 392, 115, 87) << six << green << t << true << "Label25Click";
+    row("Label26") << "Label" << QRect(224, 392, 115, 87) << six << green << t << true << "Label26Click";
+    row("Label27") << "Label" << QRect(448, 392, 153, 87) << eight << green << t << true << "Label27Click";
+    row("Shape1")  << "Shape" << QRect(0, 40, 593, 441) << "" << window << "" << false << "";
+    row("Label28") << "Label" << QRect(0, 240, 51, 33) << "ě,ů" << window << m << false << "";
     row("Edit1")   << "QLineEdit" << QRect(200, 8, 121, 28) << "" << designed::SkyBlue << w << true << "";
     row("Button1") << "QPushButton" << QRect(320, 8, 75, 25) << "Ou Gey" << none << b << true
                    << "Button1Click";
@@ -170,46 +174,65 @@ void LayoutTest::builtFormMatchesTable()
     const form::ControlRow &row = Form1Layout.controls[index];
     GameWindow game;
 
-    const QList<QWidget *> stacking = controlsInStackingOrder(game.form.get());
-    QCOMPARE(stacking.size(), designed::ControlCount);
-    QWidget *control = stacking[index];
-    QCOMPARE(control->objectName(), QLatin1String(QTest::currentDataTag()));
-    QCOMPARE(control->metaObject()->className(), kind);
-    QCOMPARE(control->isVisible(), visible);
+    QCOMPARE(game.model.controlCount(), designed::ControlCount);
+    QCOMPARE(QLatin1String(row.name), QLatin1String(QTest::currentDataTag()));
+    QCOMPARE(QLatin1String(game.model.row(index).name), QLatin1String(QTest::currentDataTag()));
+    // Only the entry and the button are widgets, above the painted surface;
+    // every other control is painted by the form.
+    QStringList widgets;
+    for (const QWidget *widget : widgetsInStackingOrder(game.form.get()))
+        widgets << widget->objectName();
+    QCOMPARE(widgets, QStringList({"Edit1", "Button1"}));
+    QWidget *control = game.form->findChild<QWidget *>(QLatin1String(row.name));
+    const char *kinds[] {"Label", "Image", "Shape", "QLineEdit", "QPushButton"};
+    QCOMPARE(QLatin1String(kinds[int(row.kind)]), kind);
+    if (control)
+        QCOMPARE(control->metaObject()->className(), kind);
+    else
+        QVERIFY(!kind.startsWith(u'Q'));
+    QCOMPARE(game.model.isVisible(index), visible);
+    if (control)
+        QCOMPARE(control->isVisible(), visible);
 
     // The designed size of a self-sizing label gives way to its caption's.
     QCOMPARE(QRect(row.geometry.left, row.geometry.top, row.geometry.width, row.geometry.height), geometry);
     if (row.sizing == form::Sizing::Fixed) {
-        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(game.geometry(row.name), geometry);
+        if (control)
+            QCOMPARE(control->geometry(), geometry);
     } else {
         // A self-sizing label takes its caption's size once it shows; one
         // hidden at start is shown for it.
-        auto *label = qobject_cast<ui::TLabel *>(control);
         game.model.setVisible(index, true);
-        const QFontMetrics metrics(label->font());
-        QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->size(), QSize(metrics.horizontalAdvance(label->caption()), metrics.height()));
-        qInfo("%s measures %dx%d (designed %dx%d)", row.name, control->width(), control->height(),
+        const QFontMetrics metrics(qt::font(*row.font));
+        const QRect placed = game.geometry(row.name);
+        QCOMPARE(placed.topLeft(), geometry.topLeft());
+        QCOMPARE(placed.size(), QSize(metrics.horizontalAdvance(game.caption(row.name)), metrics.height()));
+        qInfo("%s measures %dx%d (designed %dx%d)", row.name, placed.width(), placed.height(),
             geometry.width(), geometry.height());
     }
 
-    if (auto *label = qobject_cast<ui::TLabel *>(control))
-        QCOMPARE(label->caption(), caption);
+    if (!control)
+        QCOMPARE(game.caption(row.name), caption);
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         QCOMPARE(edit->text(), caption);
     if (auto *button = qobject_cast<QPushButton *>(control))
         QCOMPARE(button->text(), caption);
-    if (fill.isValid())
-        QCOMPARE(fillOf(control), fill);
-    if (row.font)
-        QCOMPARE(control->font(), ui::font(*row.font));
+    if (fill.isValid() && control) {
+        QCOMPARE(mostOf(control->grab().toImage()), fill);
+    } else if (fill.isValid()) {
+        // As painted in the window, shown for it where it starts hidden.
+        game.model.setVisible(index, true);
+        const QRect shown = game.geometry(row.name) & game.form->rect();
+        QCOMPARE(mostOf(game.form->grab(shown).toImage()), fill);
+    }
+    if (row.font && control)
+        QCOMPARE(control->font(), qt::font(*row.font));
     if (!font.isEmpty())
-        QCOMPARE(sizeAndStyle(control->font()), font);
+        QCOMPARE(sizeAndStyle(control ? control->font() : qt::font(*row.font)), font);
 
     // The button's binding shows in every guess the other suites make.
     QCOMPARE(QLatin1String(row.handler), handler);
-    if (auto *windowless = qobject_cast<ui::TControl *>(control))
-        QCOMPARE(windowless->isClickable(), !handler.isEmpty());
     QCOMPARE(game.model.hasHandler(index), !handler.isEmpty());
 }
 
@@ -220,7 +243,7 @@ void LayoutTest::boardIsFiveByFive()
         for (int column = 0; column < 5; ++column) {
             const char *tile = GameWindow::BoardNames[row][column];
             const QRect expected(112 * column, 40 + 88 * row, column == 4 ? 153 : 115, 87);
-            QVERIFY2(game.control(tile)->geometry() == expected, tile);
+            QVERIFY2(game.geometry(tile) == expected, tile);
         }
     }
 }
@@ -233,10 +256,11 @@ void LayoutTest::windowSettings()
     QCOMPARE(form->size(), designed::ClientSize);
     QCOMPARE(form->pos(), QPoint(185, 38));
     QCOMPARE(form->palette().color(QPalette::Window), designed::WindowColour);
-    QVERIFY(form->autoFillBackground());
+    // The window's colour wherever no control is painted.
+    QCOMPARE(form->grab(QRect(0, 0, 20, 8)).toImage().pixelColor(5, 5), designed::WindowColour);
     // The icon follows the first frame.
     QTRY_COMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
-    QCOMPARE(form->font(), ui::font(WindowFont));
+    QCOMPARE(form->font(), qt::font(WindowFont));
     QVERIFY(form->findChildren<QScrollBar *>().isEmpty());
     QVERIFY(form->findChildren<QAbstractScrollArea *>().isEmpty());
 }
@@ -245,7 +269,7 @@ void LayoutTest::iconFollowsFirstFrame()
 {
     game::PenaltyCount penaltyCount;
     TForm1 Form1(penaltyCount);
-    ui::FormWindow form(Form1);
+    qt::FormWindow form(Form1);
     FirstPaint firstPaint;
     form.installEventFilter(&firstPaint);
     showWindow(form);
@@ -258,26 +282,26 @@ void LayoutTest::focusStartsInEditAndTabsToButton()
 {
     GameWindow game;
     QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
-    QCOMPARE(QApplication::focusWidget(), game.control("Edit1"));
+    QCOMPARE(QApplication::focusWidget(), game.native("Edit1"));
     QTest::keyClick(game.window(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), game.control("Button1"));
+    QCOMPARE(QApplication::focusWidget(), game.native("Button1"));
     QTest::keyClick(game.window(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), game.control("Edit1"));
+    QCOMPARE(QApplication::focusWidget(), game.native("Edit1"));
 }
 
 void LayoutTest::fontsResolveToDesignedMetrics()
 {
     // Blanks in font T make the tiles: six of them must come out 115 wide and
     // eight of them 153, or the free faces do not stand in for the designed ones.
-    const QFontMetrics tile(ui::font(TileFont));
-    qInfo("fonts found: W %s, T %s, B %s, M %s", qPrintable(QFontInfo(ui::font(WindowFont)).family()),
-        qPrintable(QFontInfo(ui::font(TileFont)).family()),
-        qPrintable(QFontInfo(ui::font(ButtonFont)).family()),
-        qPrintable(QFontInfo(ui::font(WinMessageFont)).family()));
+    const QFontMetrics tile(qt::font(TileFont));
+    qInfo("fonts found: W %s, T %s, B %s, M %s", qPrintable(QFontInfo(qt::font(WindowFont)).family()),
+        qPrintable(QFontInfo(qt::font(TileFont)).family()),
+        qPrintable(QFontInfo(qt::font(ButtonFont)).family()),
+        qPrintable(QFontInfo(qt::font(WinMessageFont)).family()));
     QCOMPARE(tile.horizontalAdvance(QString(6, u' ')), 115);
     QCOMPARE(tile.horizontalAdvance(QString(8, u' ')), 153);
-    QCOMPARE(QFontInfo(ui::font(WinMessageFont)).italic(), true);
-    QCOMPARE(QFontInfo(ui::font(WinMessageFont)).fixedPitch(), true);
+    QCOMPARE(QFontInfo(qt::font(WinMessageFont)).italic(), true);
+    QCOMPARE(QFontInfo(qt::font(WinMessageFont)).fixedPitch(), true);
 }
 
 void LayoutTest::pointsLineGrowsRightAndHeaderStays_data()
@@ -291,15 +315,16 @@ void LayoutTest::pointsLineGrowsRightAndHeaderStays()
 {
     QFETCH(QString, caption);
     GameWindow game;
-    auto *label2 = game.control<ui::TLabel>("Label2");
-    auto expected = placesOf(game.form.get());
+    const QRect label2 = game.geometry("Label2");
+    auto expected = placesOf(game);
 
     game.model.setCaption(game.model.indexOf("Label2"), caption.toStdString());
 
-    const QRect grown(
-        QPoint(416, 8), QSize(QFontMetrics(label2->font()).horizontalAdvance(caption), label2->height()));
+    const QRect grown(QPoint(416, 8),
+        QSize(QFontMetrics(qt::font(*Form1Layout.controls[1].font)).horizontalAdvance(caption),
+            label2.height()));
     expected[1].second = grown; // Label2, the second control: only it changes, and only rightwards
-    QCOMPARE(placesOf(game.form.get()), expected);
+    QCOMPARE(placesOf(game), expected);
 }
 
 void LayoutTest::resizeMovesNothing_data()
@@ -313,12 +338,12 @@ void LayoutTest::resizeMovesNothing()
 {
     QFETCH(QSize, size);
     GameWindow game;
-    const auto before = placesOf(game.form.get());
+    const auto before = placesOf(game);
 
     game.form->resize(size);
     QTRY_COMPARE(game.form->size(), size);
 
-    QCOMPARE(placesOf(game.form.get()), before);
+    QCOMPARE(placesOf(game), before);
     QVERIFY(game.form->findChildren<QScrollBar *>().isEmpty());
 }
 

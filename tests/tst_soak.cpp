@@ -11,7 +11,6 @@
 // (exactly the same for the same n); TAJNOVKA_SOAK_ACTIONS=<n> sets its length.
 
 #include "gamewindow.h"
-#include "qt/gridcursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -251,16 +250,17 @@ struct Model {
 
     // The board's keys: the arrows, Home and End move and stop at the edges;
     // Space and Enter click the tile there; Escape, F6 and Tab go to the edit,
-    // Shift+Tab to the button. A board closed meanwhile is left by any key.
+    // Shift+Tab to the button. A board closed meanwhile is left for the edit
+    // by any key.
     void boardKey(const Key &k)
     {
+        if (!boardOpen()) {
+            focusEdit(Cursor::AllSelected);
+            return;
+        }
         if (k.modifiers & ~Qt::KeypadModifier) {
             if (k.key == Qt::Key_Backtab)
                 focusButton();
-            return;
-        }
-        if (!boardOpen()) {
-            focusEdit(Cursor::AllSelected);
             return;
         }
         switch (k.key) {
@@ -329,7 +329,7 @@ struct Model {
             return;
         }
         if (k.key == Qt::Key_F6) {
-            if (k.modifiers == Qt::NoModifier && boardOpen())
+            if (!(k.modifiers & Qt::ControlModifier) && boardOpen())
                 focusBoard();
             return;
         }
@@ -894,22 +894,13 @@ private:
 
 struct Observed {
     explicit Observed(const GameWindow &game)
-        : pointsLine(game.control<ui::TLabel>("Label2"))
-        , winMessage(game.control<ui::TLabel>("Label28"))
-        , panel(game.control("Shape1"))
-        , edit(game.control<QLineEdit>("Edit1"))
-        , button(game.control<QPushButton>("Button1"))
+        : edit(game.native<QLineEdit>("Edit1"))
+        , button(game.native<QPushButton>("Button1"))
     {
-        for (std::size_t i = 0; i < Tiles.size(); ++i)
-            tiles[i] = game.control(Tiles[i].name);
     }
 
-    ui::TLabel *pointsLine;
-    ui::TLabel *winMessage;
-    QWidget *panel;
     QLineEdit *edit;
     QPushButton *button;
-    std::array<QWidget *, 25> tiles;
 };
 
 // What differs between the window and the model, or nothing.
@@ -925,22 +916,22 @@ QString difference(const GameWindow &game, const Observed &window, const Model &
         return u"the soak typed into the edit with its cursor in an unknown place"_s;
     if (game.penaltyCount.value() != model.penaltyCount)
         return differs("PenaltyCount", model.penaltyCount, game.penaltyCount.value());
-    if (window.pointsLine->caption() != model.pointsLine)
-        return differs("Label2", model.pointsLine, window.pointsLine->caption());
-    if (window.pointsLine->pos() != QPoint(416, 8))
-        return differs("Label2's place", QPoint(416, 8), window.pointsLine->pos());
-    if (window.winMessage->caption() != model.winMessage)
-        return differs("Label28", model.winMessage, window.winMessage->caption());
-    if (window.winMessage->pos() != QPoint(0, 240))
-        return differs("Label28's place", QPoint(0, 240), window.winMessage->pos());
-    if (window.panel->isVisible() != model.won)
-        return differs("Shape1 shown", model.won, window.panel->isVisible());
-    if (window.winMessage->isVisible() != model.won)
-        return differs("Label28 shown", model.won, window.winMessage->isVisible());
+    if (game.caption("Label2") != model.pointsLine)
+        return differs("Label2", model.pointsLine, game.caption("Label2"));
+    if (game.geometry("Label2").topLeft() != QPoint(416, 8))
+        return differs("Label2's place", QPoint(416, 8), game.geometry("Label2").topLeft());
+    if (game.caption("Label28") != model.winMessage)
+        return differs("Label28", model.winMessage, game.caption("Label28"));
+    if (game.geometry("Label28").topLeft() != QPoint(0, 240))
+        return differs("Label28's place", QPoint(0, 240), game.geometry("Label28").topLeft());
+    if (game.isShown("Shape1") != model.won)
+        return differs("Shape1 shown", model.won, game.isShown("Shape1"));
+    if (game.isShown("Label28") != model.won)
+        return differs("Label28 shown", model.won, game.isShown("Label28"));
     for (std::size_t i = 0; i < Tiles.size(); ++i)
-        if (window.tiles[i]->isVisible() != model.covered[i])
+        if (game.isShown(Tiles[i].name) != model.covered[i])
             return differs(Tiles[i].name, model.covered[i] ? "covered" : "uncovered",
-                window.tiles[i]->isVisible() ? "covered" : "uncovered");
+                game.isShown(Tiles[i].name) ? "covered" : "uncovered");
     if (window.edit->text() != model.edit) {
         const QString actual = window.edit->text();
         qsizetype at = 0;
@@ -950,12 +941,13 @@ QString difference(const GameWindow &game, const Observed &window, const Model &
             quoted(actual.mid(at)));
     }
     if (model.boardHasFocus) {
-        auto *cursor = qobject_cast<ui::GridCursor *>(QApplication::focusWidget());
-        if (!cursor)
+        // The board has the window's own focus, and the form knows the cell.
+        if (QApplication::focusWidget() != game.form.get())
             return differs("focus", "the board", QApplication::focusWidget());
-        if (cursor->row() != model.boardRow || cursor->column() != model.boardColumn)
+        const form::BoardCursor &cursor = game.model.board();
+        if (cursor.row() != model.boardRow || cursor.column() != model.boardColumn)
             return differs("the board's cell", QPoint(model.boardColumn, model.boardRow),
-                QPoint(cursor->column(), cursor->row()));
+                QPoint(cursor.column(), cursor.row()));
         return {};
     }
     QWidget *focus = model.buttonHasFocus ? static_cast<QWidget *>(window.button) : window.edit;
@@ -1034,7 +1026,7 @@ void SoakTest::playAgainstModel()
             QVERIFY2(std::visit(Perform {game}, action),
                 qPrintable(u"seed %1: %2 never took effect"_s.arg(seed).arg(history.back())));
             std::visit(Apply {model}, action);
-            model.winMessageRect = window.winMessage->geometry();
+            model.winMessageRect = game.geometry("Label28");
 
             wrong = difference(game, window, model);
             if (!wrong.isEmpty()) {

@@ -765,7 +765,7 @@ void Accessibility::announce(const std::string &text)
     c.announcement = text;
     NotifyWinEvent(EventLiveRegionChanged, c.window, OBJID_CLIENT, c.announcementId());
 
-    static const HMODULE uia = LoadLibraryW(L"uiautomationcore.dll");
+    static const HMODULE uia = systemLibrary(L"uiautomationcore.dll");
     static const auto hostProvider = dllFunction<HostProviderFromHwnd>(uia, "UiaHostProviderFromHwnd");
     static const auto raiseNotification
         = dllFunction<RaiseNotificationEvent>(uia, "UiaRaiseNotificationEvent");

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form/tform1.h"
 #include "game/penaltycount.h"
+#include "win32/crashreport.h"
+#include "win32/dllfunction.h"
 #include "win32/formwindow.h"
 #include "win32/outofmemory.h"
 
@@ -14,6 +16,8 @@
 // The command line means nothing to the game.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
+    win32::reportCrashes();
+    win32::loadSystemLibrariesOnly();
     try {
         // Themed buttons: the manifest asks for Common Controls 6, which
         // draws them once loaded.

@@ -62,11 +62,13 @@ struct Game {
         form.clicked(control("Button1"));
     }
 
-    // The board as five rows of five tiles, '#' covered and '.' uncovered.
+    // The board as five rows of five tiles as the player sees them, '#'
+    // covered and '.' uncovered: read through its own copy of where each tile
+    // lies, so that a layout whose grid is wrong shows wrong here.
     std::string board() const
     {
         std::string rows;
-        for (const auto &cells : form.layout().grid) {
+        for (const auto &cells : BoardNames) {
             for (const char *tile : cells)
                 rows += form.isVisible(form.indexOf(tile)) ? '#' : '.';
             rows += '/';
@@ -74,6 +76,14 @@ struct Game {
         rows.pop_back();
         return rows;
     }
+
+    static constexpr const char *BoardNames[5][5] {
+        {"Label3", "Label11", "Label7", "Label4", "Label8"},
+        {"Label9", "Label6", "Label10", "Label5", "Label15"},
+        {"Label14", "Label13", "Label12", "Label21", "Label20"},
+        {"Label19", "Label18", "Label17", "Label16", "Label24"},
+        {"Label23", "Label22", "Label26", "Label25", "Label27"},
+    };
 
     static constexpr form::Size Designed {593, 477};
     static constexpr const char *FullBoard = "#####/#####/#####/#####/#####";

@@ -7,12 +7,16 @@
 # menu, and lists the game among the installed programs with what Windows shows
 # of it; its uninstaller, started as that entry says for a silent removal,
 # takes all of it away again. Judged by the files and the registry read back.
-# Usage: WINEPREFIX=DIR installer.sh .../tajnovka-VERSION-setup.exe
+# It runs from a folder, as from a player's Downloads, where DLLs lie named as
+# those an installer's process loads late (PLANTED_DLL, which says so on
+# standard error when it runs, under each name): none of them may run.
+# Usage: WINEPREFIX=DIR installer.sh .../tajnovka-VERSION-setup.exe PLANTED_DLL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../testlib.sh"
 require wine wine
 installer=$(realpath -e "$1")
+planted=$(realpath -e "$2")
 version=$(basename "$installer" | sed -n 's/^tajnovka-\(.*\)-setup\.exe$/\1/p')
 [ -n "$version" ] || { echo "FAIL: $installer is not named tajnovka-VERSION-setup.exe"; exit 1; }
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tajnovka'
@@ -30,7 +34,19 @@ expect() { [ "$2" = "$3" ] || fail "$1 is '$2', not '$3'"; }
 grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" \
     || fail "the installer's manifest does not run it as the user who starts it"
 
-run "$installer" /S >/dev/null
+# NSIS's own list of the DLLs it makes sure come from the system folder, and
+# those its pages load.
+downloads=$(mktemp -d)
+trap 'rm -rf "$downloads"' EXIT
+cp "$installer" "$downloads/"
+for name in uxtheme userenv setupapi apphelp propsys dwmapi cryptbase oleacc clbcatq ntmarta version shfolder \
+    riched20 riched32 msftedit; do
+    cp "$planted" "$downloads/$name.dll"
+done
+said=$(run "$downloads/${installer##*/}" /S 2>&1 >/dev/null)
+if grep -q "planted DLL loaded" <<<"$said"; then
+    fail "the installer ran a DLL that lay beside it"
+fi
 entry=$(run reg query "$key" 2>/dev/null) || { echo "FAIL: no $key after the install"; exit 1; }
 value() { sed -n "s/^    $1    REG_[A-Z]*    //p" <<<"$entry"; }
 folder="$(run cmd /c echo %LOCALAPPDATA%)\\Programs\\Tajnovka"
