@@ -224,6 +224,22 @@
         scheduleTree();
     }
 
+    // A zoom or a move to another screen changes the pixel ratio: the canvas
+    // follows, and watches for the next change at the new ratio.
+    function watchRatio() {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+            if (stopped)
+                return;
+            resize();
+            watchRatio();
+        // A browser's zoom comes as a resize of the viewport too.
+        window.addEventListener('resize', () => {
+            if (!stopped && (window.devicePixelRatio || 1) !== ratio)
+                resize();
+        });
+        }, {once: true});
+    }
+
     function place(element, [left, top, width, height], origin = [0, 0]) {
         Object.assign(element.style, {
             left: `${left - origin[0]}px`, top: `${top - origin[1]}px`, width: `${width}px`, height: `${height}px`,
@@ -476,7 +492,7 @@
         window.addEventListener('focus', () => stopped || module._tajnovka_set_active(1));
         window.addEventListener('blur', () => stopped || module._tajnovka_set_active(0));
         new ResizeObserver(() => stopped || resize()).observe(windowElement);
-        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => stopped || resize());
+        watchRatio();
 
         resize();
         module._tajnovka_set_active(document.hasFocus() ? 1 : 0);
