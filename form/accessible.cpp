@@ -147,7 +147,11 @@ std::string TForm::description(Node node) const
     if (isPart(node))
         return std::string(hiddenDescription(control));
     const AccessibleRow *reading = readingRow(m_layout, row(control).name);
-    return reading ? std::string(reading->description) : std::string();
+    if (!reading)
+        return {};
+    return std::string(m_boardTabStop && !reading->descriptionWhereTabReachesBoard.empty()
+            ? reading->descriptionWhereTabReachesBoard
+            : reading->description);
 }
 
 States TForm::states(Node node) const
@@ -220,6 +224,16 @@ Node TForm::focusedNode() const
         return isVisible(cell) || pictureOf(cell) < 0 ? controlNode(cell) : partNode(cell);
     }
     return m_focus >= 0 ? controlNode(m_focus) : NoNode;
+}
+
+Node TForm::boardNode() const
+{
+    const int cell = m_board.control();
+    for (int image = 0; image < cell; ++image) {
+        if (row(image).kind == Kind::Image && !geometry(image).intersected(geometry(cell)).isEmpty())
+            return controlNode(image);
+    }
+    return NoNode;
 }
 
 void TForm::press(Node node)

@@ -72,7 +72,7 @@ const Layout Form1Layout {
     {
         // clang-format off
         {"Label1", {}},
-        {"Edit1", {}, "Label1", "F6: políčka obrázku"},
+        {"Edit1", {}, "Label1", "F6: políčka obrázku", "Shift+Tab: políčka obrázku"},
         {"Button1", {}},
         {"Label2", {}},
         {"Image1", "Obrázek"},

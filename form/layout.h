@@ -77,6 +77,8 @@ struct AccessibleRow {
     std::string_view name; // read in place of the caption; empty: the caption
     const char *labelledBy = nullptr; // the label whose caption names the control
     std::string_view description = {}; // read after the name, where it helps to know more
+    // Read instead where Tab reaches the board too (TForm::setBoardTabStop).
+    std::string_view descriptionWhereTabReachesBoard = {};
 };
 
 // Controls in stacking order: a later row stands above an earlier one, and is

@@ -173,6 +173,10 @@ public:
     Node childAt(Node node, Point p) const;
     // The node the keyboard is on, or NoNode.
     Node focusedNode() const;
+    // The picture the board's cells lie on and read as parts of once
+    // uncovered: the node a screen reader meets the board as. NoNode for a
+    // form without a board.
+    Node boardNode() const;
     // What a reader's press does: the click of a key, if anything is pressable.
     void press(Node node);
     // The label that names a control, or -1.

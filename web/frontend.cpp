@@ -341,6 +341,7 @@ EMSCRIPTEN_KEEPALIVE const char *tajnovka_grid()
         returned = "{\"open\":";
         returned += board.isOpen() ? "true" : "false";
         returned += ",\"cursor\":" + std::to_string(board.row() * board.columnCount() + board.column());
+        returned += ",\"board\":" + std::to_string(form1->boardNode());
         returned += ",\"rows\":[";
         for (int r = 0; r < board.rowCount(); ++r) {
             returned += r ? ",[" : "[";

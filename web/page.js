@@ -296,7 +296,7 @@
             }
             if (cells.has(info.control))
                 continue;
-            if (info.role === Role.Graphic && !grid) {
+            if (child === layout.board) {
                 grid = buildGrid(layout);
                 elements.set(child, grid);
                 windowElement.append(grid);

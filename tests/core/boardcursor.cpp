@@ -127,3 +127,44 @@ TEST_CASE("the mark lies just inside the part of the cell that shows")
     game.form.setClientSize({300, 200});
     CHECK(cursor.markRect(4, 4).isEmpty());
 }
+
+TEST_CASE("where the system keeps F6, Tab reaches the board too, and the entry says so")
+{
+    const struct {
+        const char *what;
+        std::vector<std::pair<Key, form::Modifiers>> keys;
+        const char *focus;
+    } rows[] {
+        {"Tab past the button", {{Key::Tab, form::NoModifier}, {Key::Tab, form::NoModifier}}, "Políčko 1, 1"},
+        {"Shift+Tab before the entry", {{Key::Tab, form::Shift}}, "Políčko 1, 1"},
+        {"Tab on from the board", {{Key::Tab, form::Shift}, {Key::Tab, form::NoModifier}},
+            "Co je na obrázku?"},
+        {"F6 still", {{Key::F6, form::NoModifier}}, "Políčko 1, 1"},
+    };
+    for (const auto &row : rows) {
+        CAPTURE(row.what);
+        Game game;
+        game.form.setBoardTabStop(true);
+        for (const auto &[key, modifiers] : row.keys)
+            game.form.keyPressed(key, modifiers);
+        CHECK(game.form.name(game.form.focusedNode()) == row.focus);
+    }
+
+    Game game;
+    const form::Node entry = game.form.controlNode(game.control("Edit1"));
+    CHECK(game.form.description(entry) == "F6: políčka obrázku");
+    game.form.setBoardTabStop(true);
+    CHECK(game.form.description(entry) == "Shift+Tab: políčka obrázku");
+    // Once the panel closes the board, Tab goes round the controls alone.
+    game.guess("Tropka");
+    game.form.keyPressed(Key::Tab, form::NoModifier);
+    game.form.keyPressed(Key::Tab, form::NoModifier);
+    CHECK(game.form.name(game.form.focusedNode()) == "Co je na obrázku?");
+}
+
+TEST_CASE("the board is met as the picture its cells lie on")
+{
+    Game game;
+    CHECK(game.form.boardNode() == game.form.controlNode(game.control("Image1")));
+    CHECK(game.form.name(game.form.boardNode()) == "Obrázek");
+}
