@@ -17,6 +17,15 @@
 //                              "ready", then one line per event until SECONDS have
 //                              passed or the window is gone, which prints "gone"
 //   close TITLE                posts WM_CLOSE to the window
+//   hold TITLE SECONDS         walks the tree once and keeps every object it got,
+//                              as a screen reader keeps its references; prints
+//                              "holding N" (the objects), then holds them until
+//                              SECONDS have passed or the window is gone
+//   snapshot TITLE             focus, then tree, in one process
+//   resize TITLE W H           makes the window's client area W x H pixels
+//   announcements SECONDS      prints "ready", then for every live-region event
+//                              of any process "said=S" with its object's name,
+//                              until SECONDS have passed
 //
 // Output is UTF-8, one line each, flushed at once. An object's line is
 //   INDENT PATH id=CHILD role=ROLE name=S value=S description=S state=STATE
@@ -522,6 +531,74 @@ void close(wchar_t **args)
     say("posted WM_CLOSE");
 }
 
+void hold(wchar_t **args)
+{
+    const HWND hwnd = window(args[0]);
+    const ULONGLONG deadline = GetTickCount64() + 1000ull * seconds(args[1]);
+    std::vector<ComPtr<IAccessible>> held;
+    walk(client(hwnd), ".", 0, [&](const Node &n, const std::string &, int) {
+        if (n.child == CHILDID_SELF)
+            held.push_back(n.acc);
+        return false;
+    });
+    say("holding " + std::to_string(held.size()));
+    // Never released while the window lives: a reader that keeps them is
+    // what the window must cope with.
+    while (GetTickCount64() < deadline && IsWindow(hwnd)) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        Sleep(100);
+    }
+}
+
+void snapshot(wchar_t **args)
+{
+    focus(args);
+    tree(args);
+}
+
+void resize(wchar_t **args)
+{
+    const HWND hwnd = window(args[0]);
+    RECT frame {0, 0, int(std::wcstol(args[1], nullptr, 10)), int(std::wcstol(args[2], nullptr, 10))};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+        DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+    if (!SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
+        fail("SetWindowPos failed with " + std::to_string(GetLastError()));
+    RECT r;
+    GetClientRect(hwnd, &r);
+    say("client " + std::to_string(r.right) + " " + std::to_string(r.bottom));
+}
+
+void CALLBACK on_announcement(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD)
+{
+    Node n;
+    Variant id;
+    if (SUCCEEDED(AccessibleObjectFromEvent(hwnd, object, child, &n.acc, &id)) && n.acc && id.vt == VT_I4) {
+        n.child = id.lVal;
+        say("said=" + quoted(string_of(n, &IAccessible::get_accName)));
+    } else {
+        say("said=-");
+    }
+}
+
+void announcements(wchar_t **args)
+{
+    const ULONGLONG deadline = GetTickCount64() + 1000ull * seconds(args[0]);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED,
+        nullptr, on_announcement, 0, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook)
+        fail("SetWinEventHook failed with " + std::to_string(GetLastError()));
+    say("ready");
+    SetTimer(nullptr, 0, 100, nullptr);
+    MSG msg;
+    while (GetTickCount64() < deadline && GetMessageW(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageW(&msg);
+    UnhookWinEvent(hook);
+}
+
 struct Command {
     const wchar_t *name;
     const char *args;
@@ -536,6 +613,10 @@ const Command commands[] = {
     {L"focus", "TITLE", 1, focus},
     {L"events", "TITLE SECONDS", 2, events},
     {L"close", "TITLE", 1, close},
+    {L"hold", "TITLE SECONDS", 2, hold},
+    {L"snapshot", "TITLE", 1, snapshot},
+    {L"resize", "TITLE W H", 3, resize},
+    {L"announcements", "SECONDS", 1, announcements},
 };
 
 } // namespace
