@@ -99,9 +99,7 @@ def xdotool_key(name):
 
 
 class Game:
-    failure = None
-
-    def __init__(self, announcements, number, previous):
+    def __init__(self, announcements, number):
         self.log_path = os.path.join(tmp, f'game{number}.log')
         self.log = open(self.log_path, 'wb')
         self.process = subprocess.Popen(['wine', exe], stdout=self.log, stderr=subprocess.STDOUT)
@@ -110,10 +108,6 @@ class Game:
             raise Failure('no window: ' + out + self.said_by_game())
         _, x, y, _, _ = out.split()
         self.x, self.y = int(x), int(y)
-        # The last game's process takes a while to end after its window has
-        # gone, and while it does, Wine gave this window no keys.
-        if previous:
-            previous.ended()
         xdotool('search', '--sync', '--onlyvisible', '--pid', self.process.pid, '--name', f'^{TITLE}$',
                 'windowfocus', '--sync')
         self.announcements = announcements
@@ -161,33 +155,16 @@ class Game:
             'said': heard[-1] if heard else '-',
         }, reading.problems
 
-    def close(self):
-        """Closes the window; the process may take a moment longer to end,
-        which ended() waits for."""
-        code, out = msaa('close', TITLE)
-        if code == 0:
-            code, out = msaa('wait-gone', TITLE, str(WAIT))
-        if code != 0:
-            raise Failure('the window did not close: ' + out + self.said_by_game())
-
-    def ended(self):
-        """Waits for the process to end; what went wrong is kept in
-        `failure` and told with the game's row."""
-        if self.process.returncode is not None or self.process.pid is None:
-            return
-        try:
-            code = self.process.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-            self.failure = 'the game still runs after WM_CLOSE' + self.said_by_game()
-            return
+    def end(self):
+        """Ends the game at once: Wine takes two seconds to close a window
+        without a window manager, which the other tests pay for the close
+        itself. A crash until then is still told by Wine's report."""
+        self.process.kill()
+        self.process.wait()
         self.log.close()
         said = self.said_by_game()
         if 'Unhandled' in said:
-            self.failure = 'the game crashed' + said
-        elif code != 0:
-            self.failure = f'the game ended with {code} after WM_CLOSE' + said
+            raise Failure('the game crashed' + said)
 
 
 class Announcements:
@@ -225,7 +202,7 @@ def main():
     failed = 0
     games = []
     for name, steps, expected in rows:
-        game = Game(announcements, len(games), games[-1][1] if games else None)
+        game = Game(announcements, len(games))
         games.append((name, game))
         try:
             for verb, argument in steps:
@@ -243,22 +220,22 @@ def main():
                 if agreed == 2 or time.monotonic() > deadline:
                     break
                 time.sleep(0.2)
-            game.close()
         except Failure as failure:
             print(f'FAIL: {name}: {failure}')
             failed += 1
             continue
+        finally:
+            try:
+                game.end()
+            except Failure as failure:
+                print(f'FAIL: {name}: {failure}')
+                failed += 1
         if wrong:
             failed += 1
             for what, was, value in wrong:
                 print(f'FAIL: {name}: {what} is {was!r}, not {value!r}')
         else:
             print(f'ok: {name}')
-    for name, game in games:
-        game.ended()
-        if game.failure:
-            print(f'FAIL: {name}: {game.failure}')
-            failed += 1
     announcements.process.kill()
     msaa.process.stdin.close()
     print(f'{failed} failures in {len(rows)} sequences' if failed
