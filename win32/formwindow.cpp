@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The form's window: Windows' messages turned into the form's calls, and the
+// form's requests turned into Windows' calls.
 #include "win32/formwindow.h"
 
 #include "win32/accessible.h"
@@ -7,6 +9,7 @@
 #include "win32/paint.h"
 #include "win32/utf16.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -18,12 +21,10 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"TajnovkaForm";
 
-// Posted from a paint that found the picture broken: a message box opened
+// Posted from a paint that found a failure to report: a message box opened
 // inside WM_PAINT would paint the window again beneath it, and again.
-constexpr UINT PictureFailed = WM_APP + 1;
+constexpr UINT ReportFailures = WM_APP + 1;
 
-// Child ids clear of IDOK and IDCANCEL, which IsDialogMessage sends for
-// Enter and Escape.
 constexpr int FirstChildId = 1000;
 
 // Where the resource script (program.rc) keeps what the layout names.
@@ -35,24 +36,6 @@ const wchar_t *resourceName(form::Resource resource)
     case form::Resource::None: break;
     }
     return nullptr;
-}
-
-// The picture as it lies in the program's resources, or nothing, which fails
-// to decode and is reported like any broken picture.
-TJPEGImage loadPicture(HINSTANCE instance, const form::Layout &layout)
-{
-    for (const form::ControlRow &row : layout.controls) {
-        if (row.kind != form::Kind::Image)
-            continue;
-        const HRSRC found
-            = FindResourceW(instance, resourceName(row.picture), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
-        const HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-        const void *data = loaded ? LockResource(loaded) : nullptr;
-        if (data)
-            return TJPEGImage(static_cast<const unsigned char *>(data), SizeofResource(instance, found),
-                TJPEGImage::PixelOrder::Bgr);
-    }
-    return TJPEGImage();
 }
 
 HICON loadIcon(HINSTANCE instance, form::Resource icon, int sizeMetric)
@@ -68,14 +51,48 @@ form::Rect clientRect(HWND window)
     return {0, 0, r.right, r.bottom};
 }
 
+// The keypad's arrows, Home, End and Enter come as these same virtual keys
+// while Num Lock is off, and as digits while it is on.
+form::Key formKey(WPARAM key)
+{
+    switch (key) {
+    case VK_TAB: return form::Key::Tab;
+    case VK_RETURN: return form::Key::Enter;
+    case VK_SPACE: return form::Key::Space;
+    case VK_ESCAPE: return form::Key::Escape;
+    case VK_F6: return form::Key::F6;
+    case VK_LEFT: return form::Key::Left;
+    case VK_RIGHT: return form::Key::Right;
+    case VK_UP: return form::Key::Up;
+    case VK_DOWN: return form::Key::Down;
+    case VK_HOME: return form::Key::Home;
+    case VK_END: return form::Key::End;
+    }
+    return form::Key::Other;
+}
+
+form::Modifiers modifiers()
+{
+    form::Modifiers held = form::NoModifier;
+    if (GetKeyState(VK_SHIFT) < 0)
+        held |= form::Shift;
+    if (GetKeyState(VK_CONTROL) < 0)
+        held |= form::Ctrl;
+    if (GetKeyState(VK_MENU) < 0)
+        held |= form::Alt;
+    return held;
+}
+
 } // namespace
 
 FormWindow::FormWindow(form::TForm &form, HINSTANCE instance)
     : m_form(form)
-    , m_board(form)
-    , m_picture(loadPicture(instance, form.layout()))
+    , m_instance(instance)
+    , m_children(std::size_t(form.controlCount()))
+    , m_captions(std::size_t(form.controlCount()))
 {
     const form::FormSettings &settings = form.layout().form;
+    setOutOfMemoryTitle(settings.title);
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProc;
@@ -86,6 +103,7 @@ FormWindow::FormWindow(form::TForm &form, HINSTANCE instance)
     windowClass.lpszClassName = ClassName;
     RegisterClassExW(&windowClass);
 
+    form.setWindowColour(rgb(GetSysColor(COLOR_GRADIENTACTIVECAPTION)));
     // The layout places the frame's corner and sizes the client area.
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame {0, 0, settings.clientSize.width, settings.clientSize.height};
@@ -97,6 +115,7 @@ FormWindow::FormWindow(form::TForm &form, HINSTANCE instance)
         this);
     if (!m_window)
         return;
+    m_accessibility = std::make_unique<Accessibility>(m_form, m_window, m_children, m_dpi);
     // Made at the layout's size, then scaled once Windows tells which
     // screen the window is on.
     m_dpi = Dpi::of(m_window);
@@ -110,8 +129,6 @@ FormWindow::FormWindow(form::TForm &form, HINSTANCE instance)
             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     createChildren(instance);
-    if (m_window)
-        m_accessibility = std::make_unique<Accessibility>(m_form, m_board, m_window, m_children, m_dpi);
 }
 
 FormWindow::~FormWindow()
@@ -137,18 +154,20 @@ void FormWindow::createChildren(HINSTANCE instance)
             windowClass = L"BUTTON";
             style |= BS_PUSHBUTTON;
         }
-        if (!windowClass) {
-            m_children.push_back(nullptr);
+        if (!windowClass)
             continue;
-        }
         if (m_form.isVisible(i))
             style |= WS_VISIBLE;
+        m_captions[std::size_t(i)] = m_form.caption(i);
         const HWND child = CreateWindowExW(exStyle, windowClass, utf16(m_form.caption(i)).c_str(), style, 0,
             0, 0, 0, m_window, HMENU(INT_PTR(FirstChildId + i)), instance, nullptr);
-        // As long as the player likes: the answer is compared whole.
+        if (!child)
+            continue;
         if (row.kind == form::Kind::Edit)
-            SendMessageW(child, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-        m_children.push_back(child);
+            SendMessageW(child, EM_SETLIMITTEXT, WPARAM(form::EntryMaxLength), 0);
+        // Where it takes the focus and where readers ask it for its object.
+        SetWindowSubclass(child, childProc, 0, DWORD_PTR(this));
+        m_children[std::size_t(i)] = child;
     }
     scaleChildren();
 }
@@ -159,41 +178,31 @@ void FormWindow::scaleChildren()
         const HWND child = m_children[std::size_t(i)];
         if (!child)
             continue;
-        const form::Rect g = m_dpi.toDevice(m_form.geometry(i));
-        MoveWindow(child, g.left, g.top, g.width, g.height, TRUE);
+        placeChild(i);
         if (const auto &font = m_form.row(i).font)
             SendMessageW(child, WM_SETFONT, WPARAM(m_fonts(m_dpi.font(*font))), TRUE);
     }
 }
 
-void FormWindow::show(int showCommand)
+void FormWindow::placeChild(int control)
 {
-    const auto edit = std::find_if(m_children.begin(), m_children.end(),
-        [this](HWND child) { return child && m_form.row(controlOf(child)).kind == form::Kind::Edit; });
-    m_lastFocus = edit != m_children.end() ? *edit : nullptr;
-    ShowWindow(m_window, showCommand);
-    SetFocus(m_lastFocus);
+    const form::Rect g = m_dpi.toDevice(m_form.geometry(control));
+    MoveWindow(m_children[std::size_t(control)], g.left, g.top, g.width, g.height, TRUE);
 }
 
-bool FormWindow::preTranslate(MSG &message)
+void FormWindow::show(int showCommand)
 {
-    if (message.message == WM_KEYDOWN && message.hwnd == m_window && boardHasFocus()
-        && boardKey(message.wParam))
-        return true;
-    if (message.message == WM_KEYDOWN && message.wParam == VK_F6 && controlOf(message.hwnd) >= 0) {
-        enterBoard();
-        return true;
-    }
-    // Enter presses the button that has the focus and does nothing in the
-    // entry: the window has no default button, and IsDialogMessage would ask
-    // for one.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && controlOf(message.hwnd) >= 0) {
-        if (m_form.row(controlOf(message.hwnd)).kind == form::Kind::Button)
-            SendMessageW(message.hwnd, BM_CLICK, 0, 0);
-        return true;
-    }
-    // Tab between the tab stops, Space on the button.
-    return IsDialogMessageW(m_window, &message);
+    m_form.focusEntered(m_form.initialFocus());
+    ShowWindow(m_window, showCommand);
+    moveFocus(m_form.focus());
+}
+
+bool FormWindow::preTranslate(const MSG &message)
+{
+    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
+        || (message.hwnd != m_window && !IsChild(m_window, message.hwnd)))
+        return false;
+    return m_form.keyPressed(formKey(message.wParam), modifiers()) == form::KeyResult::Used;
 }
 
 LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
@@ -214,22 +223,44 @@ LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam
     }
 }
 
+LRESULT CALLBACK FormWindow::childProc(
+    HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) noexcept
+{
+    try {
+        auto *self = reinterpret_cast<FormWindow *>(data);
+        if (!isOutOfMemory()) {
+            if (message == WM_SETFOCUS) {
+                // By a click, or by the form itself, which knows already.
+                self->m_form.focusEntered(self->controlOf(child));
+            } else if (message == WM_GETOBJECT && self->m_accessibility) {
+                if (const LRESULT object = self->m_accessibility->getObject(child, wParam, lParam))
+                    return object;
+            }
+        }
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(child, childProc, 0);
+        return DefSubclassProc(child, message, wParam, lParam);
+    } catch (const std::bad_alloc &) {
+        outOfMemory();
+    }
+}
+
 LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT: paint(); return 0;
-    // WM_PAINT paints every pixel, the window's colour where no control is.
+    // The form paints every pixel, the window's colour where no control is.
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
         SetCapture(m_window);
-        m_form.leftButtonDown(layoutPoint(lParam), clientSize());
+        m_form.leftButtonDown(layoutPoint(lParam));
         return 0;
     case WM_LBUTTONUP:
         ReleaseCapture();
         m_form.leftButtonUp(layoutPoint(lParam));
         return 0;
     case WM_COMMAND: {
-        // However the button was pressed: mouse, Space, Enter or a screen reader.
+        // However the button was pressed: mouse, Space or a screen reader.
         const int control = controlOf(HWND(lParam));
         if (control >= 0 && HIWORD(wParam) == BN_CLICKED)
             m_form.clicked(control);
@@ -243,37 +274,39 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         const HDC dc = HDC(wParam);
         if (row.font)
             SetTextColor(dc, colour(row.font->colour));
-        SetBkColor(dc, fillColour(row.fill));
+        const COLORREF fill = colour(m_form.colour(row.fill));
+        SetBkColor(dc, fill);
         // The DC's own brush, in the colour of this DC alone.
-        SetDCBrushColor(dc, fillColour(row.fill));
+        SetDCBrushColor(dc, fill);
         return LRESULT(GetStockObject(DC_BRUSH));
     }
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: invalidate(markRect()); return 0;
     case WM_SIZE:
-        // The last column may run past the client area's edge; the mark
-        // stays inside it, so where it lies changes with the size.
-        if (boardHasFocus())
-            InvalidateRect(m_window, nullptr, FALSE);
+        // A minimised window keeps its size for the player.
+        if (wParam != SIZE_MINIMIZED)
+            clientResized();
         return 0;
-    case WM_ACTIVATE:
-        // The focus goes back where it was when the window is active again,
-        // not to the window itself as Windows would have it.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (focus && (focus == m_window || IsChild(m_window, focus)))
-                m_lastFocus = focus;
-        } else if (m_lastFocus == m_window) {
-            focusBoard();
-        } else if (m_lastFocus) {
-            SetFocus(m_lastFocus);
+    case WM_ACTIVATE: {
+        // Windows would put the focus on the window itself: it goes back
+        // where the form has it.
+        const bool active = LOWORD(wParam) != WA_INACTIVE;
+        m_form.setActive(active);
+        if (active && m_form.focus() != form::NoFocus) {
+            moveFocus(m_form.focus());
+            // The window's own focus event names the window, not the cell.
+            if (m_form.focus() == form::BoardFocus)
+                notify(form::Event::Focus, m_form.focusedNode());
         }
+        return 0;
+    }
+    case WM_SYSCOLORCHANGE:
+        m_form.setWindowColour(rgb(GetSysColor(COLOR_GRADIENTACTIVECAPTION)));
+        InvalidateRect(m_window, nullptr, FALSE);
         return 0;
     case WM_GETOBJECT:
         if (const LRESULT object = m_accessibility ? m_accessibility->getObject(m_window, wParam, lParam) : 0)
             return object;
         break;
-    case PressControl: m_form.click(int(wParam), clientSize()); return 0;
+    case PressNode: m_form.press(form::Node(wParam)); return 0;
     case WM_DPICHANGED: {
         // Moved to a screen of another DPI, or its DPI changed: Windows
         // suggests the window's new place and size.
@@ -282,18 +315,29 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         SetWindowPos(m_window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
             suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
         scaleChildren();
+        clientResized();
         InvalidateRect(m_window, nullptr, FALSE);
         return 0;
     }
-    case PictureFailed:
+    case ReportFailures:
         // Owned by no window, so that the window goes on working beside it
         // and closing the window ends the game, the box with it.
-        MessageBoxW(nullptr, utf16(m_picture.errorString()).c_str(),
-            utf16(m_form.layout().form.title).c_str(), MB_ICONERROR | MB_OK);
+        while (!m_failures.empty()) {
+            const std::wstring text = utf16(m_failures.front());
+            m_failures.erase(m_failures.begin());
+            MessageBoxW(
+                nullptr, text.c_str(), utf16(m_form.layout().form.title).c_str(), MB_ICONERROR | MB_OK);
+        }
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+void FormWindow::clientResized()
+{
+    const form::Rect r = clientRect(m_window);
+    m_form.setClientSize(m_dpi.toLayout(form::Size {r.width, r.height}));
 }
 
 void FormWindow::paint()
@@ -304,6 +348,12 @@ void FormWindow::paint()
         ps.rcPaint.right - ps.rcPaint.left, ps.rcPaint.bottom - ps.rcPaint.top}
                                    .intersected(clientRect(m_window));
     if (!damaged.isEmpty()) {
+        // The layout's pixels that the damaged ones lie in, all of them.
+        const form::Point topLeft = m_dpi.toLayout(form::Point {damaged.left, damaged.top});
+        const form::Point bottomRight
+            = m_dpi.toLayout(form::Point {damaged.right() - 1, damaged.bottom() - 1});
+        const form::Rect layoutDamaged {
+            topLeft.x, topLeft.y, bottomRight.x - topLeft.x + 1, bottomRight.y - topLeft.y + 1};
         // Painted off screen and copied at once, so that nothing flickers as
         // the layers go on one above the other.
         const HDC buffer = CreateCompatibleDC(dc);
@@ -311,12 +361,14 @@ void FormWindow::paint()
         if (buffer && pixels) {
             const HGDIOBJ old = SelectObject(buffer, pixels);
             SetViewportOrgEx(buffer, -damaged.left, -damaged.top, nullptr);
-            paintForm(buffer, damaged);
+            GdiPainter painter(buffer, m_dpi, m_fonts, damaged);
+            m_form.paint(painter, layoutDamaged);
             BitBlt(dc, damaged.left, damaged.top, damaged.width, damaged.height, buffer, damaged.left,
                 damaged.top, SRCCOPY);
             SelectObject(buffer, old);
         } else {
-            paintForm(dc, damaged);
+            GdiPainter painter(dc, m_dpi, m_fonts, damaged);
+            m_form.paint(painter, layoutDamaged);
         }
         if (pixels)
             DeleteObject(pixels);
@@ -326,133 +378,9 @@ void FormWindow::paint()
     EndPaint(m_window, &ps);
 }
 
-void FormWindow::paintForm(HDC dc, const form::Rect &damaged)
-{
-    fillRect(dc, damaged, fillColour(m_form.layout().form.fill));
-    for (int i = 0; i < m_form.controlCount(); ++i) {
-        const form::Rect rect = m_dpi.toDevice(m_form.geometry(i));
-        if (!m_children[std::size_t(i)] && m_form.isVisible(i) && !rect.intersected(damaged).isEmpty())
-            paintControl(dc, i, damaged);
-        if (i == m_board.topControl() && boardHasFocus())
-            paintMark(dc, m_dpi.toDevice(markRect()));
-    }
-}
-
-void FormWindow::paintControl(HDC dc, int control, const form::Rect &damaged)
-{
-    const form::ControlRow &row = m_form.row(control);
-    const form::Rect rect = m_dpi.toDevice(m_form.geometry(control));
-    switch (row.kind) {
-    case form::Kind::Label: paintLabel(dc, row, rect, m_form.caption(control), m_fonts, m_dpi); break;
-    case form::Kind::Shape: paintShape(dc, row, rect); break;
-    case form::Kind::Image: paintImage(dc, m_form.geometry(control), picture(control), damaged, m_dpi); break;
-    // Windows paints its own controls.
-    case form::Kind::Edit:
-    case form::Kind::Button: break;
-    }
-}
-
-void FormWindow::enterBoard()
-{
-    if (m_board.topControl() >= 0 && m_board.isOpen(clientSize()))
-        focusBoard();
-}
-
-void FormWindow::focusBoard()
-{
-    SetFocus(m_window);
-    // After SetFocus, whose own event names the window: readers take the
-    // last one.
-    if (m_accessibility)
-        m_accessibility->cellFocused();
-}
-
-void FormWindow::leaveBoard(bool backwards)
-{
-    // The board comes after every tab stop, which are the real controls:
-    // onwards to the first of them, back to the last.
-    const auto shown = [](HWND child) { return child && IsWindowVisible(child); };
-    const auto first = std::find_if(m_children.begin(), m_children.end(), shown);
-    const auto last = std::find_if(m_children.rbegin(), m_children.rend(), shown);
-    if (first != m_children.end())
-        SetFocus(backwards ? *last : *first);
-}
-
-bool FormWindow::boardKey(WPARAM key)
-{
-    using Cursor = form::BoardCursor;
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
-        return false;
-    if (key == VK_TAB) {
-        leaveBoard(shift);
-        return true;
-    }
-    if (shift)
-        return false;
-    Cursor::Key pressed = Cursor::Key::Other;
-    switch (key) {
-    case VK_LEFT: pressed = Cursor::Key::Left; break;
-    case VK_RIGHT: pressed = Cursor::Key::Right; break;
-    case VK_UP: pressed = Cursor::Key::Up; break;
-    case VK_DOWN: pressed = Cursor::Key::Down; break;
-    case VK_HOME: pressed = Cursor::Key::Home; break;
-    case VK_END: pressed = Cursor::Key::End; break;
-    // The keypad's Enter is VK_RETURN too.
-    case VK_SPACE:
-    case VK_RETURN: pressed = Cursor::Key::Press; break;
-    case VK_ESCAPE:
-    case VK_F6: pressed = Cursor::Key::Leave; break;
-    }
-    const form::Rect before = markRect();
-    switch (m_board.press(pressed, clientSize())) {
-    case Cursor::Outcome::Moved:
-        invalidate(before);
-        invalidate(markRect());
-        m_accessibility->cellFocused();
-        return true;
-    case Cursor::Outcome::Left: leaveBoard(false); return true;
-    case Cursor::Outcome::Stayed: return pressed != Cursor::Key::Other;
-    }
-    return false;
-}
-
-form::Rect FormWindow::markRect() const
-{
-    return m_board.topControl() < 0 ? form::Rect {}
-                                    : m_board.markRect(m_board.row(), m_board.column(), clientSize());
-}
-
-const Bitmap &FormWindow::picture(int image)
-{
-    // The client area grows right and down only, so what lies left of or
-    // above its origin never shows: the picture need not be decoded there.
-    const form::Rect g = m_form.geometry(image);
-    const int left = std::max(0, -g.left);
-    const int top = std::max(0, -g.top);
-    const Bitmap &bitmap = m_picture.bitmap({left, top, g.width - left, g.height - top});
-    // Reported once, not on every paint.
-    if (bitmap.isNull() && !std::exchange(m_pictureFailureReported, true))
-        PostMessageW(m_window, PictureFailed, 0, 0);
-    return bitmap;
-}
-
-form::Size FormWindow::clientSize() const
-{
-    const form::Rect r = clientRect(m_window);
-    return m_dpi.toLayout(form::Size {r.width, r.height});
-}
-
 form::Point FormWindow::layoutPoint(LPARAM lParam) const
 {
     return m_dpi.toLayout(form::Point {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-}
-
-void FormWindow::invalidate(const form::Rect &layoutRect)
-{
-    const form::Rect rect = m_dpi.toDevice(layoutRect);
-    const RECT r {rect.left, rect.top, rect.right(), rect.bottom()};
-    InvalidateRect(m_window, &r, FALSE);
 }
 
 int FormWindow::controlOf(HWND child) const
@@ -478,23 +406,39 @@ form::Size FormWindow::measure(const form::Font &font, std::string_view text)
     return m_dpi.ceilToLayout({int(extent.cx), int(metrics.tmHeight)});
 }
 
-void FormWindow::controlChanged(int control, Change change, const form::Rect &before)
+form::Bytes FormWindow::resource(form::Resource resource)
 {
-    const form::Rect now = m_form.geometry(control);
-    if (const HWND child = m_children[std::size_t(control)]) {
-        const form::Rect shown = m_dpi.toDevice(now);
-        if (now != before)
-            MoveWindow(child, shown.left, shown.top, shown.width, shown.height, TRUE);
-        if (change == Change::Visibility)
-            ShowWindow(child, m_form.isVisible(control) ? SW_SHOWNA : SW_HIDE);
-        else
-            SetWindowTextW(child, utf16(m_form.caption(control)).c_str());
-    } else {
-        invalidate(before);
-        invalidate(now);
+    const wchar_t *name = resourceName(resource);
+    const HRSRC found
+        = name ? FindResourceW(m_instance, name, MAKEINTRESOURCEW(10) /* RT_RCDATA */) : nullptr;
+    const HGLOBAL loaded = found ? LoadResource(m_instance, found) : nullptr;
+    const void *data = loaded ? LockResource(loaded) : nullptr;
+    // Nothing fails to decode and is reported like any broken picture.
+    if (!data)
+        return {};
+    return {static_cast<const unsigned char *>(data), std::size_t(SizeofResource(m_instance, found))};
+}
+
+void FormWindow::invalidate(const form::Rect &layoutRect)
+{
+    if (!m_window)
+        return;
+    const form::Rect rect = m_dpi.toDevice(layoutRect);
+    const RECT r {rect.left, rect.top, rect.right(), rect.bottom()};
+    InvalidateRect(m_window, &r, FALSE);
+}
+
+void FormWindow::nativeChanged(int control)
+{
+    const HWND child = m_children[std::size_t(control)];
+    if (!child)
+        return;
+    placeChild(control);
+    ShowWindow(child, m_form.isVisible(control) ? SW_SHOWNA : SW_HIDE);
+    if (m_captions[std::size_t(control)] != m_form.caption(control)) {
+        m_captions[std::size_t(control)] = m_form.caption(control);
+        SetWindowTextW(child, utf16(m_form.caption(control)).c_str());
     }
-    if (m_accessibility)
-        m_accessibility->controlChanged(control, change);
 }
 
 std::string FormWindow::text(int control)
@@ -505,10 +449,24 @@ std::string FormWindow::text(int control)
     return utf8(text);
 }
 
-void FormWindow::announce(const std::string &text)
+void FormWindow::moveFocus(form::Focus focus)
+{
+    if (focus == form::BoardFocus)
+        SetFocus(m_window);
+    else if (focus >= 0 && m_children[std::size_t(focus)])
+        SetFocus(m_children[std::size_t(focus)]);
+}
+
+void FormWindow::notify(form::Event event, form::Node node)
 {
     if (m_accessibility)
-        m_accessibility->announce(text);
+        m_accessibility->notify(event, node);
+}
+
+void FormWindow::reportFailure(const std::string &message)
+{
+    m_failures.push_back(message);
+    PostMessageW(m_window, ReportFailures, 0, 0);
 }
 
 } // namespace win32

@@ -3,15 +3,14 @@
 #pragma once
 
 // The Win32 window of a form. The labels, picture and panel have no windows
-// of their own: the window paints them in table order, so later controls
-// stand above earlier ones, and hands every click to the form, which knows
-// which control it reaches. The entry and the button are Windows' own EDIT
-// and BUTTON, made after the painted ones so that they stand above them.
+// of their own: the form paints them into this window through GdiPainter. A
+// click on them goes to the form, which knows which control it reaches; a
+// click on the entry or the button is Windows' own, and those controls, made
+// after the painted ones so that they stand above them, tell the form when
+// they take the focus or are pressed. Every key goes to the form first.
 // The form's changes come back through FormView to be shown.
 
-#include "form/boardcursor.h"
 #include "form/tform.h"
-#include "picture/tjpegimage.h"
 #include "win32/dpi.h"
 #include "win32/look.h"
 
@@ -34,56 +33,48 @@ public:
     ~FormWindow();
 
     HWND handle() const { return m_window; }
-    // Shows the window with the focus in the first edit control.
+    // Shows the window with the keyboard where the form starts it.
     void show(int showCommand);
-    // The keys the window handles before the control with the focus does:
-    // Tab between the entry and the button, Enter that must not reach the
-    // entry, F6 to the board and every key on it. True when the message was
-    // taken.
-    bool preTranslate(MSG &message);
+    // A key pressed in the window or one of its controls goes to the form
+    // before the control sees it. True when the form used it up.
+    bool preTranslate(const MSG &message);
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    static LRESULT CALLBACK childProc(
+        HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) noexcept;
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createChildren(HINSTANCE instance);
     void paint();
-    void paintForm(HDC dc, const form::Rect &damaged);
-    void paintControl(HDC dc, int control, const form::Rect &damaged);
-    const Bitmap &picture(int image);
-    // In the layout's pixels, as the core counts them.
-    form::Size clientSize() const;
     form::Point layoutPoint(LPARAM lParam) const;
-    // Of a rectangle in the layout's pixels.
-    void invalidate(const form::Rect &rect);
     // Sizes and places the real controls and their fonts for the screen's DPI.
     void scaleChildren();
+    void placeChild(int control);
+    void clientResized();
     int controlOf(HWND child) const;
 
-    // The board has the keyboard while the window itself has the focus: its
-    // cells are painted and take none. The mark shows while it does.
-    bool boardHasFocus() const { return GetFocus() == m_window; }
-    void enterBoard();
-    void leaveBoard(bool backwards);
-    bool boardKey(WPARAM key);
-    void focusBoard();
-    form::Rect markRect() const;
-
     form::Size measure(const form::Font &font, std::string_view text) override;
-    void controlChanged(int control, Change change, const form::Rect &before) override;
+    form::Bytes resource(form::Resource resource) override;
+    TJPEGImage::PixelOrder pixelOrder() override { return TJPEGImage::PixelOrder::Bgr; }
+    void invalidate(const form::Rect &rect) override;
+    void nativeChanged(int control) override;
     std::string text(int control) override;
-    void announce(const std::string &text) override;
+    void moveFocus(form::Focus focus) override;
+    void notify(form::Event event, form::Node node) override;
+    void reportFailure(const std::string &message) override;
 
     form::TForm &m_form;
+    HINSTANCE m_instance;
     HWND m_window = nullptr;
     // The real control of each row, or null for a painted one.
     std::vector<HWND> m_children;
-    HWND m_lastFocus = nullptr;
-    form::BoardCursor m_board;
+    // The caption each real control was last given, so that showing or
+    // moving the entry never overwrites what the player typed.
+    std::vector<std::string> m_captions;
     Dpi m_dpi;
     Fonts m_fonts;
-    TJPEGImage m_picture;
-    bool m_pictureFailureReported = false;
-    // Made once the controls are there.
+    // Reported once the paint that found them is over.
+    std::vector<std::string> m_failures;
     std::unique_ptr<Accessibility> m_accessibility;
 };
 

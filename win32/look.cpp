@@ -8,10 +8,9 @@ namespace win32 {
 
 COLORREF colour(form::Rgb rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-COLORREF fillColour(const form::Fill &fill)
+form::Rgb rgb(COLORREF colour)
 {
-    return fill.source == form::Fill::Source::Window ? GetSysColor(COLOR_GRADIENTACTIVECAPTION)
-                                                     : colour(fill.rgb);
+    return form::Rgb(GetRValue(colour)) << 16 | form::Rgb(GetGValue(colour)) << 8 | GetBValue(colour);
 }
 
 Fonts::~Fonts()

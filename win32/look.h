@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The faces and colours the layout names, as GDI draws them.
+// The layout's colours and fonts as GDI takes them.
 
 #include "form/layout.h"
 
@@ -14,8 +14,7 @@
 namespace win32 {
 
 COLORREF colour(form::Rgb rgb);
-// The colour a fill shows; the window's own comes from the system.
-COLORREF fillColour(const form::Fill &fill);
+form::Rgb rgb(COLORREF colour);
 
 // A GDI font for each of the layout's fonts, made on first use and kept while
 // the window lives.

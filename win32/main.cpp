@@ -11,7 +11,6 @@
 
 #include <commctrl.h>
 #include <new>
-#include <objbase.h>
 
 // The command line means nothing to the game.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
@@ -23,8 +22,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
         // draws them once loaded.
         const INITCOMMONCONTROLSEX controls {sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        // COM, for the objects that screen readers ask the window for.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
         game::PenaltyCount PenaltyCount;
         TForm1 Form1(PenaltyCount);

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// The box that says memory ran out, which allocates nothing on its way.
+
+#include <string_view>
+
 namespace win32 {
 
 // Says so in a plain message box, if Windows still can, and ends the program
@@ -11,5 +15,8 @@ namespace win32 {
 // While the box is up: its own message loop goes on dispatching the window's
 // messages, whose handlers would run out of memory again.
 bool isOutOfMemory();
+// The box's title, kept from the start in storage of its own; none if it
+// is longer than that holds.
+void setOutOfMemoryTitle(std::string_view utf8);
 
 } // namespace win32

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The form's painting through GDI.
 #include "win32/paint.h"
 
-#include "form/boardcursor.h"
-#include "win32/dpi.h"
 #include "win32/look.h"
 #include "win32/utf16.h"
 
@@ -14,48 +13,27 @@ RECT winRect(const form::Rect &r) { return {r.left, r.top, r.right(), r.bottom()
 
 } // namespace
 
-void fillRect(HDC dc, const form::Rect &rect, COLORREF colour)
+void GdiPainter::fill(const form::Rect &rect, form::Rgb rgb)
 {
     // The DC's own brush: nothing to make, select or free for each fill.
-    const RECT r = winRect(rect);
-    SetDCBrushColor(dc, colour);
-    FillRect(dc, &r, HBRUSH(GetStockObject(DC_BRUSH)));
+    const RECT r = winRect(m_dpi.toDevice(rect));
+    SetDCBrushColor(m_dc, colour(rgb));
+    FillRect(m_dc, &r, HBRUSH(GetStockObject(DC_BRUSH)));
 }
 
-void paintLabel(HDC dc, const form::ControlRow &row, const form::Rect &rect, std::string_view caption,
-    Fonts &fonts, const Dpi &dpi)
+void GdiPainter::text(const form::Rect &rect, const form::Font &font, std::string_view text)
 {
-    if (row.fill.source != form::Fill::Source::None)
-        fillRect(dc, rect, fillColour(row.fill));
-    // Blanks leave no ink; laying them out would only load the large font of
-    // the tiles, whose captions are nothing else.
-    if (!row.font || caption.find_first_not_of(' ') == std::string_view::npos)
-        return;
-    const std::wstring text = utf16(caption);
-    RECT r = winRect(rect);
-    const HGDIOBJ oldFont = SelectObject(dc, fonts(dpi.font(*row.font)));
-    SetTextColor(dc, colour(row.font->colour));
-    SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, text.c_str(), int(text.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
-    SelectObject(dc, oldFont);
+    const std::wstring wide = utf16(text);
+    RECT r = winRect(m_dpi.toDevice(rect));
+    const HGDIOBJ oldFont = SelectObject(m_dc, m_fonts(m_dpi.font(font)));
+    SetTextColor(m_dc, colour(font.colour));
+    SetBkMode(m_dc, TRANSPARENT);
+    DrawTextW(m_dc, wide.c_str(), int(wide.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    SelectObject(m_dc, oldFont);
 }
 
-void paintShape(HDC dc, const form::ControlRow &row, const form::Rect &rect)
+void GdiPainter::picture(const form::Rect &rect, const Bitmap &bitmap, form::Point from)
 {
-    // Filled rather than stroked, so the outline lands on exactly the edge
-    // pixels whatever GDI's pen rules.
-    fillRect(dc, rect, RGB(0, 0, 0));
-    fillRect(dc, rect.adjusted(1, 1, -1, -1), fillColour(row.fill));
-}
-
-void paintImage(
-    HDC dc, const form::Rect &layoutRect, const Bitmap &bitmap, const form::Rect &damaged, const Dpi &dpi)
-{
-    if (bitmap.isNull())
-        return;
-    const form::Rect kept
-        = form::Rect {layoutRect.left + bitmap.left, layoutRect.top, bitmap.width, bitmap.height}.intersected(
-            layoutRect);
     // Top-down DIBs whose rows are the bitmap's own, whose stride is what a
     // DIB of that width has.
     BITMAPINFO info {};
@@ -64,39 +42,39 @@ void paintImage(
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    if (dpi != Dpi()) {
+    if (m_dpi != Dpi()) {
         // All of it, to where the layout's pixels lie on this screen; the
         // device context clips it to what is painted. HALFTONE averages the
         // pixels it merges, as a photo wants.
-        const form::Rect to = dpi.toDevice(kept);
-        info.bmiHeader.biHeight = -bitmap.height;
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchDIBits(dc, to.left, to.top, to.width, to.height, 0, 0, kept.width, kept.height, bitmap.row(0),
-            &info, DIB_RGB_COLORS, SRCCOPY);
+        const form::Rect to = m_dpi.toDevice(rect);
+        info.bmiHeader.biHeight = -(bitmap.height - from.y);
+        SetStretchBltMode(m_dc, HALFTONE);
+        SetBrushOrgEx(m_dc, 0, 0, nullptr);
+        StretchDIBits(m_dc, to.left, to.top, to.width, to.height, from.x, 0, rect.width, rect.height,
+            bitmap.row(from.y), &info, DIB_RGB_COLORS, SRCCOPY);
         return;
     }
-    const form::Rect shown = kept.intersected(damaged);
+    const form::Rect shown = rect.intersected(m_damaged);
     if (shown.isEmpty())
         return;
     // Starting at the first row shown.
     info.bmiHeader.biHeight = -shown.height;
-    SetDIBitsToDevice(dc, shown.left, shown.top, DWORD(shown.width), DWORD(shown.height),
-        shown.left - kept.left, 0, 0, UINT(shown.height), bitmap.row(shown.top - kept.top), &info,
-        DIB_RGB_COLORS);
+    SetDIBitsToDevice(m_dc, shown.left, shown.top, DWORD(shown.width), DWORD(shown.height),
+        from.x + shown.left - rect.left, 0, 0, UINT(shown.height), bitmap.row(from.y + shown.top - rect.top),
+        &info, DIB_RGB_COLORS);
 }
 
-void paintMark(HDC dc, const form::Rect &rect)
+void GdiPainter::mark(const form::Rect &layoutRect)
 {
-    using Cursor = form::BoardCursor;
+    const form::Rect rect = m_dpi.toDevice(layoutRect);
     // Dashes run along the diagonals from the mark's top-left corner: a
     // pattern brush of one period, its origin there, draws every side at once.
-    constexpr int period = 2 * Cursor::MarkDash;
+    constexpr int period = 2 * MarkDash;
     unsigned char bits[period * period * 4] {};
     for (int y = 0; y < period; ++y) {
         for (int x = 0; x < period; ++x) {
             unsigned char *pixel = bits + (y * period + x) * 4;
-            pixel[0] = pixel[1] = pixel[2] = Cursor::isMarkPixelWhite(x, y) ? 0xFF : 0x00;
+            pixel[0] = pixel[1] = pixel[2] = markIsWhite(x, y) ? 0xFF : 0x00;
         }
     }
     const HBITMAP tile = CreateBitmap(period, period, 1, 32, bits);
@@ -104,11 +82,11 @@ void paintMark(HDC dc, const form::Rect &rect)
     // The brush's origin is in device pixels, which the buffer may have
     // shifted, and is best kept within the pattern.
     POINT corner {rect.left, rect.top};
-    LPtoDP(dc, &corner, 1);
+    LPtoDP(m_dc, &corner, 1);
     POINT oldOrigin;
     SetBrushOrgEx(
-        dc, (corner.x % period + period) % period, (corner.y % period + period) % period, &oldOrigin);
-    const int w = Cursor::MarkWidth;
+        m_dc, (corner.x % period + period) % period, (corner.y % period + period) % period, &oldOrigin);
+    const int w = MarkWidth;
     const form::Rect sides[] {
         {rect.left, rect.top, rect.width, w},
         {rect.left, rect.bottom() - w, rect.width, w},
@@ -117,9 +95,9 @@ void paintMark(HDC dc, const form::Rect &rect)
     };
     for (const form::Rect &side : sides) {
         const RECT r = winRect(side);
-        FillRect(dc, &r, brush);
+        FillRect(m_dc, &r, brush);
     }
-    SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
+    SetBrushOrgEx(m_dc, oldOrigin.x, oldOrigin.y, nullptr);
     DeleteObject(brush);
     DeleteObject(tile);
 }

@@ -2,40 +2,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The windowless controls, drawn by the window into its own device context:
-// each paints all of its rectangle, so nothing beneath need be painted first.
+// GDI's hands for the form's painting: what TForm::paint asks for, in the
+// layout's pixels, scaled to the screen's DPI and put into a device context.
+// Each call draws only its own pixels; the form paints the window's colour
+// first and the controls over it in table order.
 
-#include "form/geometry.h"
-#include "form/layout.h"
-#include "picture/tjpegimage.h"
+#include "form/painter.h"
+#include "win32/dpi.h"
 
 #include <windows.h>
 
-#include <string_view>
-
 namespace win32 {
 
-class Dpi;
 class Fonts;
 
-void fillRect(HDC dc, const form::Rect &rect, COLORREF colour);
+class GdiPainter final : public form::Painter {
+public:
+    // `damaged` is in the device context's pixels: nothing outside it need be
+    // drawn.
+    GdiPainter(HDC dc, const Dpi &dpi, Fonts &fonts, const form::Rect &damaged)
+        : m_dc(dc)
+        , m_dpi(dpi)
+        , m_fonts(fonts)
+        , m_damaged(damaged)
+    {
+    }
 
-// Its fill, then its caption at the top-left on one line, cut at its edges,
-// in its font at the screen's DPI.
-void paintLabel(HDC dc, const form::ControlRow &row, const form::Rect &rect, std::string_view caption,
-    Fonts &fonts, const Dpi &dpi);
+    void fill(const form::Rect &rect, form::Rgb colour) override;
+    void text(const form::Rect &rect, const form::Font &font, std::string_view text) override;
+    // At 96 DPI the bitmap's own pixels, drawn where they lie, not copied; at
+    // any other DPI scaled as every control is, so that each tile covers the
+    // same part of it.
+    void picture(const form::Rect &rect, const Bitmap &bitmap, form::Point from) override;
+    void mark(const form::Rect &rect) override;
 
-// A one-pixel black outline on the outermost pixels around its fill.
-void paintShape(HDC dc, const form::ControlRow &row, const form::Rect &rect);
-
-// The picture's pixels from the control's top-left, `layoutRect` in the
-// layout's pixels: at 96 DPI unscaled where they meet `damaged`, the pixels of
-// the bitmap drawn where they lie, not copied; at any other DPI scaled as
-// every control is, so that each tile covers the same part of it.
-void paintImage(
-    HDC dc, const form::Rect &layoutRect, const Bitmap &bitmap, const form::Rect &damaged, const Dpi &dpi);
-
-// The board's mark: dashes of black and white on the frame just inside `rect`.
-void paintMark(HDC dc, const form::Rect &rect);
+private:
+    HDC m_dc;
+    const Dpi &m_dpi;
+    Fonts &m_fonts;
+    form::Rect m_damaged;
+};
 
 } // namespace win32

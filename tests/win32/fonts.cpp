@@ -1,12 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Tajnovka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The layout is measured in Arial and Courier New, which every Windows has and
-// Wine has not: the Wine prefix replaces them with the metric-compatible
-// Liberation fonts. This prints, for each font the game asks for, the face
-// GDI says it gave, the name inside the font file, and the size of a sample
-// text with how many of its letters the font lacks:
+// The fonts the game's own code makes (win32::Fonts, for each of the layout's
+// fonts) resolve to the faces it names, Arial and Courier New, which every
+// Windows has and Wine has not: the Wine prefix replaces them with the
+// metric-compatible Liberation faces that the Debian build draws in, so the
+// layout's sizes hold on both. This prints, for each of the layout's fonts
+// and a sample text, the face GDI says it gave, the name inside the font
+// file, and the size of the text with how many of its letters the font
+// lacks:
 //   FACE|GOT|FULL NAME|WIDTHxHEIGHT|MISSING|ok (or FAIL)
 // and last "fonts: all as expected" when every line is.
+#include "form/form1layout.h"
+#include "win32/look.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -41,21 +47,21 @@ std::string fullName(HDC dc)
 }
 
 struct Sample {
+    const form::Font &font;
     const wchar_t *face;
-    int pixels; // the em height, asked for as a negative lfHeight
-    bool italic;
     const wchar_t *text;
-    SIZE expected;
+    SIZE expected; // {0, 0}: any size
 };
 
-// Both fonts bold. GDI rounds every advance to whole pixels: six blanks of
-// Arial Bold at 69 px are 6 × 19 = 114 px here, where Qt's fractional advances
-// make them 115.
+// GDI rounds every advance to whole pixels: six blanks of Arial Bold at 69 px
+// are 6 × 19 = 114 px here, where Qt's fractional advances make them 115.
 const Sample samples[] = {
-    {L"Arial", 69, false, L"      ", {114, 77}},
-    {L"Arial", 69, false, L"        ", {152, 77}},
-    {L"Arial", 69, false, L"ĚŠČŘŽÝÁÍÉŮÚ ěščřžýáíéůú", {907, 77}},
-    {L"Courier New", 29, true, L"ě,ů", {51, 33}},
+    {TileFont, L"Arial", L"      ", {114, 77}},
+    {TileFont, L"Arial", L"        ", {152, 77}},
+    {TileFont, L"Arial", L"ĚŠČŘŽÝÁÍÉŮÚ ěščřžýáíéůú", {907, 77}},
+    {WinMessageFont, L"Courier New", L"ě,ů", {51, 33}},
+    {WindowFont, L"Arial", L"Co je na obrázku? Máte 23 bodů. Špatně.", {0, 0}},
+    {ButtonFont, L"Arial", L"Ou Gey", {0, 0}},
 };
 
 } // namespace
@@ -63,12 +69,10 @@ const Sample samples[] = {
 int main()
 {
     HDC dc = CreateCompatibleDC(nullptr);
+    win32::Fonts fonts;
     bool allExpected = true;
     for (const Sample &sample : samples) {
-        HFONT font
-            = CreateFontW(-sample.pixels, 0, 0, 0, FW_BOLD, sample.italic, FALSE, FALSE, DEFAULT_CHARSET,
-                OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, sample.face);
-        HGDIOBJ old = SelectObject(dc, font);
+        HGDIOBJ old = SelectObject(dc, fonts(sample.font));
         wchar_t got[LF_FACESIZE] = {};
         GetTextFaceW(dc, LF_FACESIZE, got);
         const int length = static_cast<int>(std::wcslen(sample.text));
@@ -79,13 +83,13 @@ int main()
         int missing = 0;
         for (int i = 0; i < length; ++i)
             missing += glyphs[i] == 0xffff;
-        const bool expected = std::wcscmp(got, sample.face) == 0 && size.cx == sample.expected.cx
-            && size.cy == sample.expected.cy && missing == 0;
+        const bool anySize = sample.expected.cx == 0 && sample.expected.cy == 0;
+        const bool expected = std::wcscmp(got, sample.face) == 0
+            && (anySize || (size.cx == sample.expected.cx && size.cy == sample.expected.cy)) && missing == 0;
         allExpected = allExpected && expected;
         std::printf("%s|%s|%s|%ldx%ld|%d|%s\n", utf8(sample.face).c_str(), utf8(got).c_str(),
             fullName(dc).c_str(), size.cx, size.cy, missing, expected ? "ok" : "FAIL");
         SelectObject(dc, old);
-        DeleteObject(font);
     }
     DeleteDC(dc);
     if (allExpected)

@@ -17,6 +17,21 @@
 //                              "ready", then one line per event until SECONDS have
 //                              passed or the window is gone, which prints "gone"
 //   close TITLE                posts WM_CLOSE to the window
+//   hold TITLE SECONDS         walks the tree once and keeps every object it got,
+//                              as a screen reader keeps its references; prints
+//                              "holding N" (the objects), then holds them until
+//                              SECONDS have passed or the window is gone
+//   snapshot TITLE             focus, then tree, in one process
+//   resize TITLE W H           makes the window's client area W x H pixels
+//   announcements SECONDS      prints "ready", then for every live-region event
+//                              of any process "said=S" with its object's name,
+//                              until SECONDS have passed
+//   wait-gone TITLE SECONDS    waits until no visible window is titled TITLE
+//   serve                      runs the commands read from stdin, one a line,
+//                              their arguments separated by tabs, each ended by a
+//                              line "end 0", or "end 1" after "msaa: WHY" for a
+//                              failure; so that a test that asks often starts
+//                              one Windows process, not one a question
 //
 // Output is UTF-8, one line each, flushed at once. An object's line is
 //   INDENT PATH id=CHILD role=ROLE name=S value=S description=S state=STATE
@@ -89,11 +104,13 @@ void say(const std::string &line)
     std::fflush(stdout);
 }
 
-[[noreturn]] void fail(const std::string &why)
-{
-    std::fprintf(stderr, "msaa: %s\n", why.c_str());
-    std::exit(1);
-}
+// Whatever failed ends the command: the program, or in `serve` the one
+// request.
+struct Failed {
+    std::string why;
+};
+
+[[noreturn]] void fail(const std::string &why) { throw Failed {why}; }
 
 std::string utf8(const std::wstring &s)
 {
@@ -344,6 +361,17 @@ void wait_window(wchar_t **args)
         + " " + std::to_string(r.bottom));
 }
 
+void wait_gone(wchar_t **args)
+{
+    const ULONGLONG deadline = GetTickCount64() + 1000ull * seconds(args[1]);
+    while (find_window(args[0])) {
+        if (GetTickCount64() > deadline)
+            fail("a window titled \"" + utf8(args[0]) + "\" is still there after " + utf8(args[1]) + " s");
+        Sleep(20);
+    }
+    say("gone");
+}
+
 void tree(wchar_t **args)
 {
     walk(client(window(args[0])), ".", 0, [](const Node &n, const std::string &path, int depth) {
@@ -522,6 +550,77 @@ void close(wchar_t **args)
     say("posted WM_CLOSE");
 }
 
+void hold(wchar_t **args)
+{
+    const HWND hwnd = window(args[0]);
+    const ULONGLONG deadline = GetTickCount64() + 1000ull * seconds(args[1]);
+    std::vector<ComPtr<IAccessible>> held;
+    walk(client(hwnd), ".", 0, [&](const Node &n, const std::string &, int) {
+        if (n.child == CHILDID_SELF)
+            held.push_back(n.acc);
+        return false;
+    });
+    say("holding " + std::to_string(held.size()));
+    // Never released while the window lives: a reader that keeps them is
+    // what the window must cope with.
+    while (GetTickCount64() < deadline && IsWindow(hwnd)) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        Sleep(100);
+    }
+}
+
+void snapshot(wchar_t **args)
+{
+    focus(args);
+    tree(args);
+}
+
+void resize(wchar_t **args)
+{
+    const HWND hwnd = window(args[0]);
+    RECT frame {0, 0, int(std::wcstol(args[1], nullptr, 10)), int(std::wcstol(args[2], nullptr, 10))};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+        DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+    if (!SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
+        fail("SetWindowPos failed with " + std::to_string(GetLastError()));
+    RECT r;
+    GetClientRect(hwnd, &r);
+    say("client " + std::to_string(r.right) + " " + std::to_string(r.bottom));
+}
+
+void CALLBACK on_announcement(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD)
+{
+    Node n;
+    Variant id;
+    if (SUCCEEDED(AccessibleObjectFromEvent(hwnd, object, child, &n.acc, &id)) && n.acc && id.vt == VT_I4) {
+        n.child = id.lVal;
+        say("said=" + quoted(string_of(n, &IAccessible::get_accName)));
+    } else {
+        say("said=-");
+    }
+}
+
+void announcements(wchar_t **args)
+{
+    const ULONGLONG deadline = GetTickCount64() + 1000ull * seconds(args[0]);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED,
+        nullptr, on_announcement, 0, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook)
+        fail("SetWinEventHook failed with " + std::to_string(GetLastError()));
+    say("ready");
+    SetTimer(nullptr, 0, 100, nullptr);
+    MSG msg;
+    while (GetTickCount64() < deadline && GetMessageW(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageW(&msg);
+    UnhookWinEvent(hook);
+}
+
+// Stands for `serve` in the table; wmain runs it.
+void serve_command(wchar_t **) { }
+
 struct Command {
     const wchar_t *name;
     const char *args;
@@ -531,12 +630,69 @@ struct Command {
 
 const Command commands[] = {
     {L"wait-window", "TITLE SECONDS", 2, wait_window},
+    {L"wait-gone", "TITLE SECONDS", 2, wait_gone},
     {L"tree", "TITLE", 1, tree},
     {L"do", "TITLE NAME", 2, do_default_action},
     {L"focus", "TITLE", 1, focus},
     {L"events", "TITLE SECONDS", 2, events},
     {L"close", "TITLE", 1, close},
+    {L"hold", "TITLE SECONDS", 2, hold},
+    {L"snapshot", "TITLE", 1, snapshot},
+    {L"resize", "TITLE W H", 3, resize},
+    {L"announcements", "SECONDS", 1, announcements},
+    {L"serve", "", 0, serve_command},
 };
+
+std::wstring utf16(const std::string &s)
+{
+    if (s.empty())
+        return {};
+    int size = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
+    std::wstring out(size, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), out.data(), size);
+    return out;
+}
+
+const Command *command(const std::wstring &name, int count)
+{
+    for (const Command &c : commands) {
+        if (name == c.name && count == c.count)
+            return &c;
+    }
+    return nullptr;
+}
+
+void serve()
+{
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, stdin)) {
+        std::string line = buffer;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        std::vector<std::wstring> words;
+        for (std::size_t start = 0;;) {
+            const std::size_t tab = line.find('\t', start);
+            words.push_back(
+                utf16(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        std::vector<wchar_t *> args;
+        for (std::size_t i = 1; i < words.size(); ++i)
+            args.push_back(words[i].data());
+        const Command *c = command(words[0], int(args.size()));
+        try {
+            if (!c || c->run == serve_command)
+                fail("no such command: " + line);
+            c->run(args.data());
+            say("end 0");
+        } catch (const Failed &failed) {
+            say("msaa: " + failed.why);
+            say("end 1");
+        }
+    }
+}
 
 } // namespace
 
@@ -544,19 +700,25 @@ int wmain(int argc, wchar_t **argv)
 {
     // Lines end in \n alone, as the shell that reads them expects.
     _setmode(_fileno(stdout), _O_BINARY);
-    for (const Command &c : commands) {
-        if (argc < 2 || std::wstring(argv[1]) != c.name)
-            continue;
-        if (argc != c.count + 2)
-            break;
+    _setmode(_fileno(stdin), _O_BINARY);
+    const Command *c = argc >= 2 ? command(argv[1], argc - 2) : nullptr;
+    if (!c) {
+        std::fprintf(stderr, "usage:\n");
+        for (const Command &each : commands)
+            std::fprintf(stderr, "  msaa %s %s\n", utf8(each.name).c_str(), each.args);
+        return 2;
+    }
+    try {
         if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
             fail("CoInitializeEx failed");
-        c.run(argv + 2);
-        CoUninitialize();
-        return 0;
+        if (c->run == serve_command)
+            serve();
+        else
+            c->run(argv + 2);
+    } catch (const Failed &failed) {
+        std::fprintf(stderr, "msaa: %s\n", failed.why.c_str());
+        return 1;
     }
-    std::fprintf(stderr, "usage:\n");
-    for (const Command &c : commands)
-        std::fprintf(stderr, "  msaa %s %s\n", utf8(c.name).c_str(), c.args);
-    return 2;
+    CoUninitialize();
+    return 0;
 }
