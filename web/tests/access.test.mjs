@@ -84,7 +84,8 @@ test('a fresh game reads in the window\'s order, the board a grid of 25 buttons'
         ['grid', 'Obrázek'],
     ]);
     const entry = main.children[1];
-    assert.equal(entry.description, 'F6: políčka obrázku');
+    // The browser may keep F6 for itself: the entry names the key that works.
+    assert.equal(entry.description, 'Shift+Tab: políčka obrázku');
     assert.equal(entry.focused, true);
     const grid = main.children[4];
     assert.deepEqual(grid.children.map((row) => row.role), ['row', 'row', 'row', 'row', 'row']);
@@ -111,6 +112,13 @@ test('an uncovered tile reads as the image of its part, and the reader hears it'
     assert.equal(find(root, (n) => n.role === 'button' && n.name === 'Políčko 2, 2').length, 0);
     const said = find(root, (n) => n.live === 'polite').flatMap((n) => n.children.map((t) => t.name));
     assert.deepEqual(said, [`${part.description}. Máte 24 bodů.`]);
+});
+
+test('Shift+Tab from the entry reaches the board, as the entry says', {timeout: WAIT_MS}, async () => {
+    await restart(page, server.url);
+    await play(page, ['key', 'Shift+Tab']);
+    const focused = focusedIn(await tree());
+    assert.deepEqual(focused.map((n) => `${n.role} ${n.name}`), ['button Políčko 1, 1']);
 });
 
 test('the keyboard on the board is on the cell the reader hears', {timeout: WAIT_MS}, async () => {
