@@ -11,7 +11,7 @@ namespace form {
 BoardCursor::BoardCursor(const TForm &form)
     : m_form(form)
 {
-    for (const auto &names : form.layout().grid) {
+    for (const auto &names : form.layout().board) {
         std::vector<int> &row = m_cells.emplace_back();
         for (const char *name : names)
             row.push_back(form.indexOf(name));

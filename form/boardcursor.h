@@ -10,12 +10,12 @@ namespace form {
 
 class TForm;
 
-// The keyboard's place on the form's grid of controls, which take no focus
+// The keyboard's place on the form's board of controls, which take no focus
 // themselves. It moves as the player sees the cells and stops at the edges.
 // One rule serves keys, mouse and screen readers: a cell is open while a
-// click at its place reaches the grid there, its control or, once that has
-// gone, what it uncovered; a control stacked above the whole grid, such as a
-// panel laid over it, closes what it covers. The grid is open while any cell
+// click at its place reaches the board there, its control or, once that has
+// gone, what it uncovered; a control stacked above the whole board, such as a
+// panel laid over it, closes what it covers. The board is open while any cell
 // is. What each key does with it is the form's (TForm::keyPressed).
 class BoardCursor {
 public:
@@ -28,10 +28,10 @@ public:
     int row() const { return m_row; }
     int column() const { return m_column; }
     int control(int row, int column) const { return m_cells[std::size_t(row)][std::size_t(column)]; }
-    // The control of the cell the cursor is on, or -1 for a form without a grid.
+    // The control of the cell the cursor is on, or -1 for a form without a board.
     int control() const { return m_cells.empty() ? -1 : control(m_row, m_column); }
-    // The grid's control stacked highest, or -1 for a form without a grid:
-    // the mark, drawn just above it, lies beneath whatever covers the grid.
+    // The board's control stacked highest, or -1 for a form without a board:
+    // the mark, drawn just above it, lies beneath whatever covers the board.
     int topControl() const { return m_top; }
 
     bool isCellOpen(int row, int column) const;

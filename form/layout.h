@@ -4,7 +4,7 @@
 
 // A window as data, in plain types that every front end reads: its settings,
 // its controls in stacking order, the order a screen reader reads them in,
-// and the grid that the keyboard walks. Texts are UTF-8.
+// and the board of cells that the keyboard walks. Texts are UTF-8.
 
 #include "form/geometry.h"
 
@@ -84,13 +84,13 @@ struct AccessibleRow {
 // Controls in stacking order: a later row stands above an earlier one, and is
 // the one a click reaches where they overlap. A screen reader reads them in
 // the order of `reading` instead, which names each control once. The keyboard
-// reaches the controls of `grid` with F6 and the arrows, row by row as they
+// reaches the controls of `board` with F6 and the arrows, row by row as they
 // are seen (boardcursor.h).
 struct Layout {
     FormSettings form;
     std::vector<ControlRow> controls;
     std::vector<AccessibleRow> reading;
-    std::vector<std::vector<const char *>> grid = {};
+    std::vector<std::vector<const char *>> board = {};
 };
 
 } // namespace form

@@ -115,7 +115,7 @@ void TForm::clicked(int control)
 int TForm::cellOf(int control) const
 {
     int cell = 0;
-    for (const auto &row : m_layout.grid) {
+    for (const auto &row : m_layout.board) {
         for (const char *name : row) {
             if (this->row(control).name == std::string_view(name))
                 return cell;

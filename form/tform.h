@@ -186,7 +186,7 @@ public:
     void setVisible(int control, bool visible);
     void setCaption(int control, std::string caption);
 
-    // Where a control lies on the grid, counted row by row, or -1 off it.
+    // Where a control lies on the board, counted row by row, or -1 off it.
     int cellOf(int control) const;
     // The controls a screen reader reads, in its order. A hidden control that
     // takes clicks has nothing left to read or press, so it is left out.

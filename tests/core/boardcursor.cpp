@@ -82,7 +82,7 @@ TEST_CASE("the board is open to the keys where a click reaches a tile or its pla
         if (row.win)
             game.guess("Tropka");
         if (std::string_view(row.what).rfind("every tile", 0) == 0) {
-            for (const auto &cells : game.form.layout().grid) {
+            for (const auto &cells : game.form.layout().board) {
                 for (const char *tile : cells)
                     game.form.setVisible(game.control(tile), false);
             }
