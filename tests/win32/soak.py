@@ -33,7 +33,7 @@ import msaatree  # noqa: E402
 TITLE = 'Tajnovka'
 WAIT = 30
 SEED = int(os.environ.get('TAJNOVKA_SOAK_SEED', '2026'))
-ACTIONS = int(os.environ.get('TAJNOVKA_SOAK_ACTIONS', '75'))
+ACTIONS = int(os.environ.get('TAJNOVKA_SOAK_ACTIONS', '150'))
 # The whole run ends its play by then, in time to close the three games and
 # report before ctest's own limit.
 SECONDS = float(os.environ.get('TAJNOVKA_SOAK_SECONDS', '100'))
@@ -45,7 +45,8 @@ KEYS = ['F6', 'F6', 'Left', 'Right', 'Up', 'Down', 'Home', 'End', 'space', 'Retu
         'Tab', 'shift+Tab', 'BackSpace', 'ctrl+a']
 # The answers the game takes, near misses and other Czech text. No other
 # script: Wine 8 crashes in its own text shaping on some (docs/windows.md).
-TEXTS = ['Tropka', 'tropka', 'Tropka ', 'Dorvan Žbonek', 'vunky', 'Vunky', 'Tropko', 'Dorvan Zbonek',
+TEXTS = ['Tropka', 'tropka', 'Tropka ', 'Dorvan Žbonek', 'vunky', 'Žbonek', 'Vunky', 'Tropko', 'Dorvan Zbonek',
+         'Dorvan',
          'Příliš žluťoučký kůň úpěl ďábelské ódy', 'ěščřžýáíéůú ĚŠČŘŽÝÁÍÉŮÚ', 'x', '']
 SIZES = [(593, 477), (300, 200), (700, 600), (200, 60), (450, 350), (640, 520)]
 POINTS = re.compile(r'^(?:Body: (25)|Máte (-?\d+) bodů\.|Špatně\. Máte (-?\d+) bodů)$')
@@ -130,6 +131,9 @@ def delete_window(window):
     x11.XCloseDisplay(display)
 
 
+pointer = None
+
+
 class Game:
     def __init__(self, msaa, number, rng):
         self.msaa = msaa
@@ -179,7 +183,14 @@ class Game:
                 'windowfocus', '--sync')
 
     def click(self, x, y):
-        xdotool('mousemove', '--sync', self.x + x, self.y + y, 'click', 1)
+        global pointer
+        # mousemove --sync onto where the pointer already is waits some 15 s
+        # for a motion that never comes.
+        if pointer == (self.x + x, self.y + y):
+            xdotool('click', 1)
+        else:
+            pointer = (self.x + x, self.y + y)
+            xdotool('mousemove', '--sync', *pointer, 'click', 1)
 
     def spot(self):
         """Somewhere in or just around the client area: mostly a tile's middle
@@ -215,7 +226,7 @@ class Game:
         if roll < 0.64:
             # A guess: the entry emptied and written, then the button pressed
             # by the mouse, by Tab and Space, or by a reader.
-            text = rng.choice(TEXTS[:8])
+            text = rng.choice(TEXTS[:10])
             self.click(*EDIT)
             xdotool('key', 'End', 'shift+Home', 'BackSpace')
             xdotool('type', '--delay', 30, text)
@@ -283,26 +294,41 @@ class Game:
             again = ', '.join(f'{i // 5 + 1}, {i % 5 + 1}' for i in sorted(self.uncovered - uncovered))
             raise Failure(f'after {after}, the tile Políčko {again} is covered again: {reading.board}')
         self.uncovered = uncovered
+        # The message keeps its text while the window is too small to show
+        # it (it reads as invisible then, as do the points); at the designed
+        # size or larger it and the panel show.
+        message = next((o for o in reading.objects if o['depth'] == 1 and o['id'] == 30), None)
+        text = message['name'] if message else None
+        whole = self.width >= 593 and self.height >= 477
         if reading.win != '-' and not WIN.match(reading.win):
             raise Failure(f'after {after}, the win message reads {reading.win!r}')
         if self.win is not None:
-            if reading.win == '-' or not reading.panel:
-                raise Failure(f'after {after}, the win is gone: message {reading.win!r}, panel {reading.panel}')
+            # A later right guess writes the message again, its number lower
+            # by the wrong guesses since.
+            now = WIN.match(text or '')
+            if not now or (whole and (reading.win != text or not reading.panel)):
+                raise Failure(f'after {after}, the win is gone: message {reading.win!r} ({text!r}), '
+                              f'panel {reading.panel}')
+            if int(now[1]) > int(WIN.match(self.win)[1]):
+                raise Failure(f'after {after}, the win message rose from {self.win!r} to {text!r}')
+            self.win = text
         elif reading.win != '-':
             if not reading.panel:
                 raise Failure(f'after {after}, the win message shows without the panel')
             self.win = reading.win
 
-    def play(self, actions, deadline):
+    def play(self, actions, deadline, start):
         done = 0
         for done in range(1, actions + 1):
             if time.monotonic() > deadline:
+                done -= 1
                 break
             action = self.act()
             self.last = action
             self.alive(action)
             self.check(action)
             self.alive(action)
+            print(f'{time.monotonic() - start:6.1f} s  {action}', flush=True)
         return done
 
     def close(self, how):
@@ -347,9 +373,12 @@ def main():
         for number, how in enumerate(CLOSES):
             game = Game(msaa, number, rng)
             game.check('the start')
-            share = ACTIONS * (number + 1) // len(CLOSES) - ACTIONS * number // len(CLOSES)
-            deadline = start + SECONDS * (number + 1) / len(CLOSES)
-            done = game.play(share, deadline)
+            # Each game gets its share of what is left of the actions and the
+            # time: a slow start of Wine takes from this game alone.
+            left = len(CLOSES) - number
+            share = (ACTIONS - total) // left
+            deadline = time.monotonic() + (start + SECONDS - time.monotonic()) / left
+            done = game.play(share, deadline, start)
             total += done
             print(f'game {number + 1}: {done} actions, points {game.points}, '
                   f'{len(game.uncovered)} tiles uncovered, {"won" if game.win else "not won"}; '
