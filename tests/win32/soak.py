@@ -250,7 +250,14 @@ class Game:
             self.ask('resize', TITLE, self.width, self.height)
             return f'resize {self.width}x{self.height}'
         if roll < 0.80:
+            # Readers still walk a minimised window: its tree is checked there.
             self.ask('show', TITLE, 'minimize')
+            deadline = time.monotonic() + WAIT
+            while 'location=-32000,-32000,' not in self.ask('tree', TITLE).split('\n')[0]:
+                if time.monotonic() > deadline:
+                    raise Failure('the window did not minimise')
+                time.sleep(0.2)
+            self.check('minimise')
             self.ask('show', TITLE, 'restore')
             self.origin()
             self.focus()
