@@ -91,8 +91,11 @@ class Msaa:
 
 
 def xdotool(*args):
-    return subprocess.run(['xdotool', *map(str, args)], check=True, timeout=WAIT, capture_output=True,
-                          text=True).stdout
+    try:
+        return subprocess.run(['xdotool', *map(str, args)], check=True, timeout=WAIT, capture_output=True,
+                              text=True).stdout
+    except subprocess.SubprocessError as error:
+        raise Failure(f'xdotool {" ".join(map(str, args))}: {error}')
 
 
 def delete_window(window):
@@ -176,6 +179,17 @@ class Game:
         _, x, y, w, h = self.ask('wait-window', TITLE, WAIT).split()
         self.x, self.y = int(x), int(y)
 
+    def wait_place(self, what, good):
+        deadline = time.monotonic() + WAIT
+        while True:
+            first = self.ask('tree', TITLE).split('\n')[0]
+            m = re.search(r' location=(-?\d+),(-?\d+),', first)
+            if m and good(int(m[1])):
+                return int(m[1]), int(m[2])
+            if time.monotonic() > deadline:
+                raise Failure(f'the window was not {what}: {first}')
+            time.sleep(0.2)
+
     def focus(self):
         # No window manager gives the window the X focus, and keys typed
         # without it are lost.
@@ -251,15 +265,13 @@ class Game:
             return f'resize {self.width}x{self.height}'
         if roll < 0.80:
             # Readers still walk a minimised window: its tree is checked there.
+            # The messages are posted: each is waited for by where the client
+            # area is, Windows' -32000 while minimised.
             self.ask('show', TITLE, 'minimize')
-            deadline = time.monotonic() + WAIT
-            while 'location=-32000,-32000,' not in self.ask('tree', TITLE).split('\n')[0]:
-                if time.monotonic() > deadline:
-                    raise Failure('the window did not minimise')
-                time.sleep(0.2)
+            self.wait_place('minimised', lambda x: x == -32000)
             self.check('minimise')
             self.ask('show', TITLE, 'restore')
-            self.origin()
+            self.x, self.y = self.wait_place('restored', lambda x: x != -32000)
             self.focus()
             return 'minimise and restore'
         if roll < 0.92:
