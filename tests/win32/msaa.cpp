@@ -32,6 +32,10 @@
 //                              line "end 0", or "end 1" after "msaa: WHY" for a
 //                              failure; so that a test that asks often starts
 //                              one Windows process, not one a question
+//   show TITLE minimize|restore
+//                              posts WM_SYSCOMMAND SC_MINIMIZE or SC_RESTORE, as
+//                              a taskbar button does; the tests' X server has no
+//                              window manager to minimise the window
 //
 // Output is UTF-8, one line each, flushed at once. An object's line is
 //   INDENT PATH id=CHILD role=ROLE name=S value=S description=S state=STATE
@@ -621,6 +625,16 @@ void announcements(wchar_t **args)
 // Stands for `serve` in the table; wmain runs it.
 void serve_command(wchar_t **) { }
 
+void show(wchar_t **args)
+{
+    const std::wstring how = args[1];
+    if (how != L"minimize" && how != L"restore")
+        fail("show takes minimize or restore, not " + utf8(how));
+    if (!PostMessageW(window(args[0]), WM_SYSCOMMAND, how == L"minimize" ? SC_MINIMIZE : SC_RESTORE, 0))
+        fail("PostMessage failed with " + std::to_string(GetLastError()));
+    say("posted " + utf8(how));
+}
+
 struct Command {
     const wchar_t *name;
     const char *args;
@@ -641,6 +655,7 @@ const Command commands[] = {
     {L"resize", "TITLE W H", 3, resize},
     {L"announcements", "SECONDS", 1, announcements},
     {L"serve", "", 0, serve_command},
+    {L"show", "TITLE minimize|restore", 2, show},
 };
 
 std::wstring utf16(const std::string &s)
