@@ -10,51 +10,18 @@
 # brings the display, the prefix and the keyboard map.
 # Usage: python3 parity.py EXE MSAA_EXE SEQUENCES
 import os
-import queue
 import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import msaaserve  # noqa: E402
 import msaatree  # noqa: E402
 
 TITLE = 'Tajnovka'
 WAIT = 30
 exe, msaa_exe, table = sys.argv[1:4]
 tmp = os.environ['TMPDIR']
-
-
-class Msaa:
-    """One msaa.exe for the whole run (msaa serve): a Windows process started
-    for every question would take most of the test's time."""
-
-    def __init__(self):
-        self.process = subprocess.Popen(['wine', msaa_exe, 'serve'], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        self.lines = queue.Queue()
-        threading.Thread(target=self.read, daemon=True).start()
-
-    def read(self):
-        for line in self.process.stdout:
-            self.lines.put(line.decode('utf-8', 'replace').rstrip('\n'))
-        self.lines.put(None)
-
-    def __call__(self, *args):
-        self.process.stdin.write(('\t'.join(args) + '\n').encode('utf-8'))
-        self.process.stdin.flush()
-        out = []
-        deadline = time.monotonic() + 2 * WAIT
-        while True:
-            try:
-                line = self.lines.get(timeout=max(0.1, deadline - time.monotonic()))
-            except queue.Empty:
-                raise Failure(f'msaa {args[0]} gave no answer: ' + '\n'.join(out))
-            if line is None:
-                raise Failure('msaa ended: ' + '\n'.join(out))
-            if line.startswith('end '):
-                return int(line[4:]), '\n'.join(out)
-            out.append(line)
 
 
 msaa = None
@@ -197,7 +164,7 @@ class Failure(Exception):
 def main():
     global msaa
     rows = parse(table)
-    msaa = Msaa()
+    msaa = msaaserve.Msaa(msaa_exe, WAIT, Failure)
     announcements = Announcements()
     failed = 0
     games = []

@@ -18,16 +18,15 @@
 import ctypes
 import ctypes.util
 import os
-import queue
 import random
 import re
 import subprocess
 import sys
-import threading
 import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import msaaserve  # noqa: E402
 import msaatree  # noqa: E402
 
 TITLE = 'Tajnovka'
@@ -57,37 +56,6 @@ BUTTON = (357, 20)
 
 class Failure(Exception):
     pass
-
-
-class Msaa:
-    """One msaa.exe for the whole run (msaa serve)."""
-
-    def __init__(self):
-        self.process = subprocess.Popen(['wine', msaa_exe, 'serve'], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        self.lines = queue.Queue()
-        threading.Thread(target=self.read, daemon=True).start()
-
-    def read(self):
-        for line in self.process.stdout:
-            self.lines.put(line.decode('utf-8', 'replace').rstrip('\n'))
-        self.lines.put(None)
-
-    def __call__(self, *args):
-        self.process.stdin.write(('\t'.join(map(str, args)) + '\n').encode('utf-8'))
-        self.process.stdin.flush()
-        out = []
-        deadline = time.monotonic() + 2 * WAIT
-        while True:
-            try:
-                line = self.lines.get(timeout=max(0.1, deadline - time.monotonic()))
-            except queue.Empty:
-                raise Failure(f'msaa {args[0]} gave no answer: ' + '\n'.join(out))
-            if line is None:
-                raise Failure('msaa ended: ' + '\n'.join(out))
-            if line.startswith('end '):
-                return int(line[4:]), '\n'.join(out)
-            out.append(line)
 
 
 def xdotool(*args):
@@ -384,7 +352,7 @@ def main():
     rng = random.Random(SEED)
     print(f'win32 soak: seed {SEED}, {ACTIONS} actions in {len(CLOSES)} games; '
           f'replay with TAJNOVKA_SOAK_SEED={SEED}', flush=True)
-    msaa = Msaa()
+    msaa = msaaserve.Msaa(msaa_exe, WAIT, Failure)
     start = time.monotonic()
     total = 0
     game = None
